@@ -14,8 +14,15 @@ bool IsValidChannelID(const char *szText);
 // The file name of a path without its folder and its extension, cut to the capacity.
 void GetFileBaseName(const char *szPath, char *szName, size_t nCapacity);
 
-// Hands a file path or web address to the shell; nothing for an empty target.
-void ShellOpen(const char *szTarget);
+// Hands a file path or web address to the shell ("open", SW_SHOW). False, and nothing
+// happens, for a missing or empty target; true otherwise, whatever the shell reports: a
+// missing viewer or browser is the shell's to report.
+bool ShellOpen(const char *szTarget);
+
+// The shell call behind ShellOpen, replaceable so tests can see what would be opened
+// without starting a browser. Answers the previous function; null restores ShellExecuteA.
+typedef HINSTANCE(WINAPI *ShellExecuteFn)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+ShellExecuteFn SetShellExecuteFunction(ShellExecuteFn pfn);
 
 // Copies a text into a fixed-capacity field, cutting it so the terminator always fits.
 // A null source gives an empty field. nCapacity counts the terminator.
