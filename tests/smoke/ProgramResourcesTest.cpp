@@ -74,21 +74,35 @@ TEST_F(ProgramResources, ManifestAsksForCommonControlsSixAndDeclaresDpiUnaware)
     EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
 }
 
-TEST_F(ProgramResources, VersionResourceCarriesTheProjectVersion)
+// Explorer's Details tab reads both binaries the setup installs.
+TEST(BinaryVersion, BothBinariesCarryProductVersionAndCopyright)
 {
-    DWORD dwHandle = 0;
-    const DWORD dwSize = GetFileVersionInfoSizeA(m_exe.c_str(), &dwHandle);
-    ASSERT_GT(dwSize, 0u);
-    std::string block(dwSize, '\0');
-    ASSERT_TRUE(GetFileVersionInfoA(m_exe.c_str(), 0, dwSize, &block[0]));
-    VS_FIXEDFILEINFO *pFixed = nullptr;
-    UINT nLen = 0;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void **>(&pFixed), &nLen));
-    EXPECT_EQ(HIWORD(pFixed->dwFileVersionMS), ORNAMO_VERSION_MAJOR);
-    EXPECT_EQ(LOWORD(pFixed->dwFileVersionMS), ORNAMO_VERSION_MINOR);
-    EXPECT_EQ(HIWORD(pFixed->dwFileVersionLS), ORNAMO_VERSION_PATCH);
-    char *pText = nullptr;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\ProductVersion",
-                               reinterpret_cast<void **>(&pText), &nLen));
-    EXPECT_STREQ(pText, ORNAMO_VERSION_TEXT);
+    for (const char *name : {"ornamo.exe", "Pictra.dll"}) {
+        SCOPED_TRACE(name);
+        const std::string path = testsupport::ProgramFolder() + name;
+        DWORD dwHandle = 0;
+        const DWORD dwSize = GetFileVersionInfoSizeA(path.c_str(), &dwHandle);
+        ASSERT_GT(dwSize, 0u);
+        std::string block(dwSize, '\0');
+        ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, dwSize, &block[0]));
+        VS_FIXEDFILEINFO *pFixed = nullptr;
+        UINT nLen = 0;
+        ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void **>(&pFixed), &nLen));
+        EXPECT_EQ(HIWORD(pFixed->dwFileVersionMS), ORNAMO_VERSION_MAJOR);
+        EXPECT_EQ(LOWORD(pFixed->dwFileVersionMS), ORNAMO_VERSION_MINOR);
+        EXPECT_EQ(HIWORD(pFixed->dwFileVersionLS), ORNAMO_VERSION_PATCH);
+        const struct {
+            const char *key;
+            const char *expected;
+        } strings[] = {{"ProductName", "Ornamo"},
+                       {"ProductVersion", ORNAMO_VERSION_TEXT},
+                       {"LegalCopyright", "Copyright (C) 2026 Ornamo"}};
+        for (const auto &entry : strings) {
+            char *pText = nullptr;
+            const std::string key = std::string("\\StringFileInfo\\040904b0\\") + entry.key;
+            ASSERT_TRUE(VerQueryValueA(block.data(), key.c_str(), reinterpret_cast<void **>(&pText), &nLen))
+                << entry.key;
+            EXPECT_STREQ(pText, entry.expected) << entry.key;
+        }
+    }
 }
