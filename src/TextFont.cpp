@@ -30,17 +30,21 @@ void TextFont::ToLogFont(LOGFONTA *plf) const
     plf->lfStrikeOut = bStrikeOut ? 1 : 0;
 }
 
-void TextFont::TakeChoice(const LOGFONTA &lf, COLORREF cr)
+void TextFont::TakeChoice(const LOGFONTA &lf, COLORREF cr, const fontdialog::Edits &edits)
 {
     char szChosen[LF_FACESIZE];
     CopyText(szChosen, lf.lfFaceName);
     // A face keeps its own character set; the same face keeps the one the text had.
-    if (strcmp(szChosen, szFace) != 0)
+    if (edits.bFace && strcmp(szChosen, szFace) != 0) {
         nCharSet = lf.lfCharSet;
-    CopyText(szFace, szChosen);
-    nHeight = lf.lfHeight;
-    bBold = lf.lfWeight > FW_NORMAL;
-    bItalic = lf.lfItalic != 0;
+        CopyText(szFace, szChosen);
+    }
+    if (edits.bHeight)
+        nHeight = lf.lfHeight;
+    if (edits.bBold)
+        bBold = lf.lfWeight > FW_NORMAL;
+    if (edits.bItalic)
+        bItalic = lf.lfItalic != 0;
     bUnderline = lf.lfUnderline != 0;
     bStrikeOut = lf.lfStrikeOut != 0;
     crColor = cr;

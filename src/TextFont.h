@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "dialog/FontDialog.h"
+
 // The text dialog's working font: what the font dialog edits before OK stores it into the
 // object's LOGFONT. Only face, height, character set, the four styles and the colour are
 // its own; every other LOGFONT member stays as the object has it.
@@ -20,8 +22,9 @@ struct TextFont {
     void FromLogFont(const LOGFONTA &lf, COLORREF cr);
     // Writes the working font's members into a LOGFONT the caller filled beforehand.
     void ToLogFont(LOGFONTA *plf) const;
-    // A font the user confirmed in the font dialog, with the colour chosen there.
-    void TakeChoice(const LOGFONTA &lf, COLORREF cr);
+    // A font the user confirmed in the font dialog, with the colour chosen there. Face,
+    // height, bold and italic are taken only where the user changed them.
+    void TakeChoice(const LOGFONTA &lf, COLORREF cr, const fontdialog::Edits &edits);
 };
 
 // The extent of one line of text in a font, measured on the screen's device context as

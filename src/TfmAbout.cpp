@@ -21,7 +21,7 @@ const layout::Place kPlaces[] = {
 
 }  // namespace
 
-TfmAbout::TfmAbout() : DialogBase(IDD_ABOUT)
+TfmAbout::TfmAbout() : DialogBase(IDD_ABOUT, EscapeKey::Closes)
 {
     // The template names both classes: they must exist before the dialog does.
     HINSTANCE hInstance = GetModuleHandleA(nullptr);

@@ -23,7 +23,10 @@ const layout::Place kPlaces[] = {
 
 }  // namespace
 
-TfmOption::TfmOption(AppSettings *pSettings) : DialogBase(IDD_OPTION), m_pSettings(pSettings) {}
+TfmOption::TfmOption(AppSettings *pSettings)
+    : DialogBase(IDD_OPTION, EscapeKey::Closes), m_pSettings(pSettings)
+{
+}
 
 void TfmOption::OnInitDialog()
 {

@@ -5,7 +5,6 @@
 #include "AdTemplate/AdText.h"
 #include "dialog/ColorPanel.h"
 #include "dialog/DialogFields.h"
-#include "dialog/Prompts.h"
 #include "resource.h"
 
 namespace {
@@ -107,9 +106,10 @@ void TfmTextProp::btnFontClick()
     cf.lpLogFont = &lf;
     cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
     cf.rgbColors = m_font.crColor;
-    if (!prompts::PickFont(&cf))
+    fontdialog::Edits edits;
+    if (!fontdialog::Run(&cf, &edits))
         return;
-    m_font.TakeChoice(lf, cf.rgbColors);
+    m_font.TakeChoice(lf, cf.rgbColors, edits);
     colorpanel::SetColor(GetHandle(), IDC_TEXT_FONTCOLOR, m_font.crColor);
     ShowFontInfo();
     FitSizeToText();

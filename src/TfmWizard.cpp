@@ -39,7 +39,10 @@ const struct {
 
 }  // namespace
 
-TfmWizard::TfmWizard(AppSettings *pSettings) : DialogBase(IDD_WIZARD), m_pSettings(pSettings) {}
+TfmWizard::TfmWizard(AppSettings *pSettings)
+    : DialogBase(IDD_WIZARD, EscapeKey::Closes), m_pSettings(pSettings)
+{
+}
 
 void TfmWizard::OnInitDialog()
 {

@@ -9,7 +9,10 @@ namespace {
 DialogBase::ShownHook s_pfnShownHook = nullptr;
 }
 
-DialogBase::DialogBase(int nTemplateId) : m_nTemplateId(nTemplateId) {}
+DialogBase::DialogBase(int nTemplateId, EscapeKey escape)
+    : m_nTemplateId(nTemplateId), m_escape(escape)
+{
+}
 
 DialogBase::~DialogBase()
 {
@@ -117,7 +120,9 @@ INT_PTR DialogBase::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_COMMAND: {
         const int nId = LOWORD(wParam);
-        // What the dialog manager makes of Enter and Escape: nothing, on purpose.
+        // What the dialog manager makes of Escape, and of Enter without a default button.
+        if (nId == IDCANCEL && m_escape == EscapeKey::Closes)
+            OnClose();
         if (nId == IDOK || nId == IDCANCEL)
             return TRUE;
         OnCommand(nId, HIWORD(wParam), reinterpret_cast<HWND>(lParam));

@@ -9,11 +9,16 @@
 // Because the window exists before it is shown, tests drive a dialog through its messages
 // without any hook.
 //
-// Enter and Escape do nothing: the buttons are not IDOK/IDCANCEL, so the commands the dialog
-// manager makes of those keys find no handler. A close by the title bar counts as Cancel.
+// A close by the title bar counts as Cancel. What Enter and Escape do is the dialog's choice:
+// Enter presses the template's DEFPUSHBUTTON, when it declares one (otherwise the dialog
+// manager's IDOK finds no handler), and Escape closes as the title bar does only where the
+// dialog asks for it. The property dialogs take neither key, so a key pressed by mistake
+// never ends an edit.
 class DialogBase {
 public:
-    explicit DialogBase(int nTemplateId);
+    enum class EscapeKey { Ignored, Closes };
+
+    explicit DialogBase(int nTemplateId, EscapeKey escape = EscapeKey::Ignored);
     virtual ~DialogBase();
     DialogBase(const DialogBase &) = delete;
     DialogBase &operator=(const DialogBase &) = delete;
@@ -54,6 +59,7 @@ private:
     INT_PTR HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     int m_nTemplateId;
+    EscapeKey m_escape;
     HWND m_hWnd = nullptr;
     int m_nResult = IDCANCEL;
     bool m_bRunning = false;

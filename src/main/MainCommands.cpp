@@ -168,13 +168,13 @@ bool TfmMain::WriteTemplate(const char *szPath)
 
 void TfmMain::miFileNewClick()
 {
-    if (QuerySaveChanges())
+    if (QuerySaveChanges(SaveBefore::NewTemplate))
         NewTemplate();
 }
 
 void TfmMain::miFileOpenClick()
 {
-    if (!QuerySaveChanges())
+    if (!QuerySaveChanges(SaveBefore::OpenTemplate))
         return;
     const std::string folder = OutputFolder();
     prompts::FileDialog dialog(m_hWnd, "Ornamo Template (*.atp)|*.atp|All Files(*.*)|*.*",

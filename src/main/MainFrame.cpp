@@ -5,6 +5,7 @@
 
 #include "AdPreview.h"
 #include "dialog/ColorPanel.h"
+#include "dialog/GroupBox.h"
 #include "Logo.h"
 #include "resource.h"
 
@@ -51,6 +52,7 @@ bool TfmMain::CreatePages()
     HFONT hPageFont = reinterpret_cast<HFONT>(SendMessageA(m_hPages[0], WM_GETFONT, 0, 0));
     m_hBoldFont.Reset(BoldVersionOf(hPageFont));
     SendMessageA(Control(IDC_GROUPINSERT), WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
+    groupbox::PaintInteriorItself(Control(IDC_GROUPINSERT));
     SetupCodePage();
     return true;
 }

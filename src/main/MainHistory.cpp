@@ -114,6 +114,6 @@ void TfmMain::OpenRecentFile(size_t nIndex)
                           "from the list.", path.c_str());
         return;
     }
-    if (QuerySaveChanges())
+    if (QuerySaveChanges(SaveBefore::OpenTemplate))
         OpenTemplate(path.c_str());
 }

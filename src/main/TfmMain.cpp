@@ -275,15 +275,22 @@ void TfmMain::SetModified(bool bModified, bool bUpdateCaption)
         UpdateCaption();
 }
 
-bool TfmMain::QuerySaveChanges()
+bool TfmMain::QuerySaveChanges(SaveBefore before)
 {
     CommitPendingIds();
     if (!FTemplate || !FTemplate->IsModified())
         return true;
-    const int nAnswer = prompts::MessageF(
-        m_hWnd, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION,
-        "The AdSense Template File \"%s\" was modified, do you want to save it before exit?",
-        FTemplate->GetFilePath());
+    const char *szQuestion =
+        before == SaveBefore::NewTemplate
+            ? "The AdSense Template File \"%s\" was modified, do you want to save it before "
+              "creating a new template?"
+        : before == SaveBefore::OpenTemplate
+            ? "The AdSense Template File \"%s\" was modified, do you want to save it before "
+              "opening another template?"
+            : "The AdSense Template File \"%s\" was modified, do you want to save it before "
+              "exit?";
+    const int nAnswer = prompts::MessageF(m_hWnd, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION,
+                                          szQuestion, FTemplate->GetFilePath());
     if (nAnswer == IDNO)
         return true;
     if (nAnswer != IDYES)

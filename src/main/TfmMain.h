@@ -106,9 +106,11 @@ private:
     bool FormCreate();
     bool InitMainWindow();
     void FormDestroy();
+    // What would replace a modified template: the question names it.
+    enum class SaveBefore { Exit, NewTemplate, OpenTemplate };
     // Saves a modified template when the user wants to; false when the command that asked
     // must not go on (Cancel, or a save that was cancelled or failed).
-    bool QuerySaveChanges();
+    bool QuerySaveChanges(SaveBefore before = SaveBefore::Exit);
 
     // MainFrame.cpp: controls, pages, layout, colours
     bool CreateFrameControls();

@@ -415,28 +415,39 @@ TEST_F(MainWindowTest, CloseQuestionAnswers)
 
 TEST_F(MainWindowTest, NewAndOpenAskBeforeReplacingAModifiedTemplate)
 {
+    const std::string newQuestion = " before creating a new template?";
+    const std::string openQuestion = " before opening another template?";
     struct Case {
         int nCommand;
         int nAnswer;
         bool bReplaced;
         size_t nOpenDialogs;
-    } cases[] = {{IDM_FILE_NEW, IDCANCEL, false, 0},
-                 {IDM_FILE_NEW, IDNO, true, 0},
-                 {IDM_FILE_OPEN, IDCANCEL, false, 0},
-                 {IDM_FILE_OPEN, IDNO, true, 1},
+        const std::string &question;
+    } cases[] = {{IDM_FILE_NEW, IDCANCEL, false, 0, newQuestion},
+                 {IDM_FILE_NEW, IDNO, true, 0, newQuestion},
+                 {IDM_FILE_OPEN, IDCANCEL, false, 0, openQuestion},
+                 {IDM_FILE_OPEN, IDNO, true, 1, openQuestion},
+                 {IDM_FILE_RECENT, IDCANCEL, false, 0, openQuestion},
+                 {IDM_FILE_RECENT, IDNO, true, 0, openQuestion},
                  // Yes with the save dialog cancelled keeps the work on screen.
-                 {IDM_FILE_NEW, IDYES, false, 0}};
+                 {IDM_FILE_NEW, IDYES, false, 0, newQuestion}};
     const std::string other = OutputPath("other.atp");
     WriteTemplateFile(other, 2, 0);
     for (const Case &c : cases) {
         m_pForm->NewTemplate();
+        m_pForm->GetRecentFiles().Add(other.c_str());
         Tpl()->Add(new AdLine);
+        const std::string path = Tpl()->GetFilePath();
         g_prompts.Clear();
         g_prompts.answers = {c.nAnswer};
         g_prompts.openPaths = {other};
         Command(c.nCommand);
         ASSERT_GE(g_prompts.messages.size(), 1u);
         EXPECT_EQ(g_prompts.messages[0].caption, "Confirmation");
+        EXPECT_EQ(g_prompts.messages[0].text, "The AdSense Template File \"" + path +
+                                                  "\" was modified, do you want to save it" +
+                                                  c.question)
+            << c.nCommand;
         EXPECT_EQ(g_prompts.openDialogs.size(), c.nOpenDialogs);
         const bool bStillOurs = Tpl()->GetCount() == 2 && Tpl()->IsModified() &&
                                 Tpl()->GetLast()->GetType() == OBJ_LINE;

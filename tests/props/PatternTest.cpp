@@ -1,13 +1,19 @@
 // What every property dialog shares: the refusals with their focus moves, the atol rule on
 // every number, sizes that never wrap, text fields limited to the object's fields, and a
-// dialog left by Cancel or its title bar after a refused OK leaving its object untouched.
+// dialog left by Cancel or its title bar after a refused OK leaving its object untouched, and
+// Enter and Escape, which end none of them.
+#include <windows.h>
+#include <commctrl.h>
 #include <limits.h>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "AdTemplate/AdObjects.h"
 #include "PictraUtil.h"
 #include "misc/WinUtil.h"
 #include "PropsFixture.h"
+#include "TestSupport.h"
 #include "TfmExportImage.h"
 #include "dialog/ObjectDialog.h"
 #include "main/EditCommands.h"
@@ -341,5 +347,84 @@ TEST_F(Pattern, CancelAndTitleBarCloseAfterARefusedOKLeaveTheObjectUntouched)
                 break;
             }
         }
+    }
+}
+
+namespace {
+
+const UINT kProbe = WM_APP + 7;
+int g_nKeyFocusId;
+UINT g_nKey;
+bool g_bOpenAfterKey;
+
+LRESULT CALLBACK ProbeProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR)
+{
+    if (uMsg != kProbe)
+        return DefSubclassProc(hWnd, uMsg, wParam, lParam);
+    g_bOpenAfterKey = true;
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+// The key reaches the focused control through the modal run, where the dialog manager sees
+// it; the probe queued behind it runs only when the key left the dialog open.
+void PressKeyThenProbe(DialogBase *pDialog)
+{
+    HWND hDlg = pDialog->GetHandle();
+    if (g_nKeyFocusId)
+        SendMessageA(hDlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(hDlg, g_nKeyFocusId), TRUE);
+    HWND hFocus = GetFocus();
+    EXPECT_TRUE(hFocus && IsChild(hDlg, hFocus));
+    testsupport::PostKey(hFocus, g_nKey);
+    SetWindowSubclass(hDlg, ProbeProc, 1, 0);
+    PostMessageA(hDlg, kProbe, 0, 0);
+}
+
+// Whether the dialog was still open after the key; it is closed by its title bar then.
+bool StaysOpenAfterKey(DialogBase &dialog, int nFocusId, UINT nKey)
+{
+    g_nKeyFocusId = nFocusId;
+    g_nKey = nKey;
+    g_bOpenAfterKey = false;
+    ShownScript script(PressKeyThenProbe);
+    const int nResult = dialog.ShowModal();
+    RemoveWindowSubclass(dialog.GetHandle(), ProbeProc, 1);
+    MSG msg;
+    while (PeekMessageA(&msg, dialog.GetHandle(), 0, 0, PM_REMOVE)) {
+    }
+    EXPECT_EQ(nResult, IDCANCEL);
+    return g_bOpenAfterKey;
+}
+
+}  // namespace
+
+TEST_F(Pattern, EnterAndEscapeEndNoPropertyDialog)
+{
+    for (UINT nKey : {(UINT)VK_RETURN, (UINT)VK_ESCAPE}) {
+        for (int nType : {OBJ_ADSENSE, OBJ_IMAGE, OBJ_TEXT, OBJ_LINE, OBJ_SHADOW, OBJ_FRAME}) {
+            // Where the dialog puts the focus, the name, a number.
+            std::vector<int> focusIds = {0};
+            if (nType != OBJ_ADSENSE)
+                focusIds.push_back(IDC_PROP_NAME);
+            if (std::find(std::begin(kPositionKinds), std::end(kPositionKinds), nType) !=
+                std::end(kPositionKinds))
+                focusIds.push_back(IDC_PROP_LEFT);
+            for (int nFocusId : focusIds) {
+                SCOPED_TRACE(std::to_string(nType) + " key " + std::to_string(nKey) + " in " +
+                             std::to_string(nFocusId));
+                g_script.messages.clear();
+                OpenDialog open(nType);
+                EXPECT_TRUE(StaysOpenAfterKey(*open.dialog, nFocusId, nKey));
+                EXPECT_TRUE(g_script.messages.empty()) << "no OK ran";
+                EXPECT_STREQ("Object 1", open.obj->GetName());
+            }
+        }
+        AdSenseTemplate tpl;
+        tpl.New();
+        TfmExportImage dialog;
+        ASSERT_TRUE(dialog.Create(nullptr));
+        ASSERT_TRUE(dialog.SetTemplate(&tpl));
+        EXPECT_TRUE(StaysOpenAfterKey(dialog, 0, nKey)) << "export, key " << nKey;
     }
 }

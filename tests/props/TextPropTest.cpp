@@ -1,11 +1,16 @@
 // The text dialog: sized to the measured extent of its text, the font summary, the font
-// dialog's rules, and weights that are neither normal nor bold kept when bold is untouched.
+// dialog's rules (also through the platform's own dialog, for a face it cannot show), and
+// weights that are neither normal nor bold kept when bold is untouched.
+#include <windows.h>
+#include <dlgs.h>
+#include <functional>
 #include <memory>
 
 #include "AdTemplate/AdText.h"
 #include "PropsFixture.h"
 #include "TfmTextProp.h"
 #include "dialog/ColorPanel.h"
+#include "dialog/DialogFields.h"
 #include "resource.h"
 
 using namespace props;
@@ -213,4 +218,127 @@ TEST_F(TextProp, APositiveHeightShowsNegativeAndColoursStoreWithTheirBrush)
     ASSERT_TRUE(GetObjectA(m_text.m_hBrush, sizeof(lb), &lb));
     EXPECT_EQ(RGB(0, 255, 0), lb.lbColor);
     EXPECT_EQ(16, m_text.m_lf.lfHeight);
+}
+
+namespace {
+
+// The platform's own font dialog, driven as a person would: once it has opened, one change
+// is made in its controls and OK is pressed. The dialog's own hook stays in front.
+std::function<void(HWND)> g_change;
+LPCFHOOKPROC g_pfnDialogHook;
+const UINT kMakeChange = WM_APP + 11;
+
+UINT_PTR CALLBACK DriverHook(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == kMakeChange) {
+        g_change(hDlg);
+        PostMessageA(hDlg, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(hDlg, IDOK));
+        return TRUE;
+    }
+    if (uMsg == WM_INITDIALOG)
+        PostMessageA(hDlg, kMakeChange, 0, 0);
+    return g_pfnDialogHook ? g_pfnDialogHook(hDlg, uMsg, wParam, lParam) : FALSE;
+}
+
+BOOL WINAPI DrivenChooseFont(LPCHOOSEFONTA pcf)
+{
+    g_pfnDialogHook = (pcf->Flags & CF_ENABLEHOOK) ? pcf->lpfnHook : nullptr;
+    pcf->Flags |= CF_ENABLEHOOK;
+    pcf->lpfnHook = DriverHook;
+    return prompts::Platform().ChooseFont(pcf);
+}
+
+// Picks entry nIndex of one of the font dialog's lists, as a click does.
+void PickEntry(HWND hDlg, int nListId, LRESULT nIndex)
+{
+    SendDlgItemMessageA(hDlg, nListId, CB_SETCURSEL, (WPARAM)nIndex, 0);
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nListId, CBN_SELCHANGE),
+                 (LPARAM)GetDlgItem(hDlg, nListId));
+}
+
+std::string EntryText(HWND hDlg, int nListId, LRESULT nIndex)
+{
+    char sz[LF_FACESIZE * 2] = {};
+    const LRESULT nLength = SendDlgItemMessageA(hDlg, nListId, CB_GETLBTEXTLEN, (WPARAM)nIndex, 0);
+    if (nLength >= 0 && nLength < (LRESULT)sizeof(sz))
+        SendDlgItemMessageA(hDlg, nListId, CB_GETLBTEXT, (WPARAM)nIndex, (LPARAM)sz);
+    return sz;
+}
+
+}  // namespace
+
+TEST_F(TextProp, ThePlatformFontDialogKeepsWhatTheUserLeftAlone)
+{
+    // The platform's dialog cannot show a face that is not installed (Verdana under Wine, the
+    // made-up face anywhere): it opens on another face, size and style.
+    const int nDpi = [] {
+        HDC hDC = GetDC(nullptr);
+        const int n = GetDeviceCaps(hDC, LOGPIXELSY);
+        ReleaseDC(nullptr, hDC);
+        return n;
+    }();
+    std::string pickedFace;
+    COLORREF crPicked = 0;
+    auto pickColour = [&](HWND hDlg) {
+        PickEntry(hDlg, cmb4, 3);
+        crPicked = (COLORREF)SendDlgItemMessageA(hDlg, cmb4, CB_GETITEMDATA, 3, 0);
+    };
+    auto pickSize14 = [&](HWND hDlg) {
+        const LRESULT n =
+            SendDlgItemMessageA(hDlg, cmb3, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)"14");
+        ASSERT_NE(n, CB_ERR);
+        PickEntry(hDlg, cmb3, n);
+    };
+    auto pickOtherFace = [&](HWND hDlg) {
+        const LRESULT nShown = SendDlgItemMessageA(hDlg, cmb1, CB_GETCURSEL, 0, 0);
+        const LRESULT nOther = nShown == 0 ? 1 : 0;
+        pickedFace = EntryText(hDlg, cmb1, nOther);
+        PickEntry(hDlg, cmb1, nOther);
+    };
+    struct Case {
+        const char *szWhat;
+        const char *szFace;
+        LONG nHeight, nWeight;
+        BYTE nItalic;
+        std::function<void(HWND)> change;
+        bool bFacePicked;
+        LONG nHeightAfter;  // 0: as stored
+    };
+    const Case cases[] = {
+        {"colour of the default font", "Verdana", -12, 400, 0, pickColour, false, 0},
+        {"colour of a bold italic missing face", "Ornamo No Such Face", -15, 700, 1, pickColour,
+         false, 0},
+        {"a semibold weight stays", "Ornamo No Such Face", -15, 600, 0, pickColour, false, 0},
+        {"size", "Verdana", -12, 400, 0, pickSize14, false, -MulDiv(14, nDpi, 72)},
+        {"face", "Ornamo No Such Face", -15, 700, 1, pickOtherFace, true, 0},
+    };
+    prompts::Functions driven = {};
+    driven.ChooseFont = DrivenChooseFont;
+    const prompts::Functions previous = prompts::Install(driven);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        m_text.m_lf.lfCharSet = 0;
+        lstrcpyA(m_text.m_lf.lfFaceName, c.szFace);
+        m_text.m_lf.lfHeight = c.nHeight;
+        m_text.m_lf.lfWeight = c.nWeight;
+        m_text.m_lf.lfItalic = c.nItalic;
+        m_text.m_crText = RGB(10, 20, 30);
+        crPicked = RGB(10, 20, 30);
+        pickedFace.clear();
+        g_change = c.change;
+        Open();
+        Click(m_hDlg, IDC_TEXT_FONT);
+        const LONG nHeight = c.nHeightAfter ? c.nHeightAfter : c.nHeight;
+        const std::string face = c.bFacePicked ? pickedFace : c.szFace;
+        ASSERT_FALSE(face.empty());
+        EXPECT_EQ("Font Info: " + face + " " + std::to_string(-nHeight) + "px",
+                  Text(m_hDlg, IDC_TEXT_FONTINFO));
+        ASSERT_TRUE(PressOK());
+        EXPECT_EQ(face, m_text.m_lf.lfFaceName);
+        EXPECT_EQ(nHeight, m_text.m_lf.lfHeight);
+        EXPECT_EQ(c.nWeight, m_text.m_lf.lfWeight);
+        EXPECT_EQ(c.nItalic, m_text.m_lf.lfItalic);
+        EXPECT_EQ(crPicked, m_text.m_crText);
+    }
+    prompts::Install(previous);
 }

@@ -48,4 +48,11 @@ inline std::string Caption(HWND hWnd)
 // the modal result. Steps left over when the dialog ended are dropped.
 int RunScript(DialogBase &dialog, const std::vector<int> &script);
 
+// The same, with keys pressed first: once the dialog is shown, the focus goes to control
+// nFocusId (0: where the dialog put it) and each key arrives there as key-down and key-up
+// messages through the modal loop, where the dialog manager sees them as it sees a person's.
+// The focus window found is written to *phFocus when asked.
+int RunKeys(DialogBase &dialog, int nFocusId, const std::vector<UINT> &keys,
+            const std::vector<int> &script, HWND *phFocus = nullptr);
+
 }  // namespace driver

@@ -114,4 +114,11 @@ std::string BitmapFile(int nWidth, int nHeight, COLORREF cr)
     return bytes;
 }
 
+void PostKey(HWND hWnd, UINT nKey)
+{
+    const LPARAM nScan = static_cast<LPARAM>(MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageA(hWnd, WM_KEYDOWN, nKey, nScan | 1);
+    PostMessageA(hWnd, WM_KEYUP, nKey, nScan | 1 | 0xC0000000);
+}
+
 }  // namespace testsupport

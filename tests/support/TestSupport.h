@@ -23,5 +23,8 @@ std::string BitmapFile(int nWidth, int nHeight, COLORREF cr);
 
 // Pumps the thread's message queue until it is empty.
 void PumpMessages();
+// Posts a key's down and up messages to a window, as the keyboard delivers them to the
+// focus: a message loop's IsDialogMessage sees them. No modifier is held.
+void PostKey(HWND hWnd, UINT nKey);
 
 }  // namespace testsupport
