@@ -56,8 +56,6 @@ bool TfmFrameProp::TransferObject(bool bToObject)
     pFrame->m_nLineStyle = linestyle::SelectedCode(hDlg, IDC_PROP_LINETYPE);
     pFrame->m_crLine = colorpanel::GetColor(hDlg, IDC_PROP_COLOR);
     pFrame->m_crBack = colorpanel::GetColor(hDlg, IDC_PROP_BGCOLOR);
-    pFrame->UpdatePen();
-    pFrame->UpdateBrush();
     return true;
 }
 

@@ -87,6 +87,7 @@ bool EditCommands::EditCurrent()
     if (bOk && pDialog->IsChanged()) {
         change.Commit(std::string("Change ") + pObj->GetName());
         m_pHost->SetModified(true, false);
+        RebuildAfterDetails(pObj);
         m_pHost->RefreshViews();
     }
     // A dialog may have renamed the object.
