@@ -1,5 +1,6 @@
 #include "AdEdit.h"
 
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/TemplateExport.h"
@@ -117,7 +118,7 @@ AdObj *AdEdit::HitTestObject(POINT ptClient)
     if (pCurrent && canvas::HitsObject(*pCurrent->GetPos(), t))
         return pCurrent;
     for (AdObj *pObj = m_pTemplate->GetLast(); pObj; pObj = m_pTemplate->GetPrev()) {
-        if (pObj->GetType() == OBJ_ADSENSE || pObj->IsSelected())
+        if (pObj == pAdSense || pObj->IsSelected())
             continue;
         if (canvas::HitsObject(*pObj->GetPos(), t))
             return pObj;
@@ -129,13 +130,11 @@ int AdEdit::HitTestHandle(AdObj *pObj, POINT ptClient)
 {
     if (!pObj || !m_pTemplate || pObj != m_pTemplate->GetCurrent())
         return canvas::HIT_NONE;
-    const int nType = pObj->GetType();
-    // Lines and shadows are edited only through their dialogs.
-    if (nType != OBJ_ADSENSE && nType != OBJ_IMAGE && nType != OBJ_TEXT && nType != OBJ_FRAME)
+    const AdKind *pKind = FindKind(pObj->GetType());
+    if (!pKind || pKind->nDrag == DRAG_NONE)
         return canvas::HIT_NONE;
-    // The ad unit takes its size from its format: it moves but never resizes.
     return canvas::HitTestBands(*pObj->GetPos(), ToTemplate(ptClient), m_bButtonDown,
-                                nType != OBJ_ADSENSE);
+                                pKind->nDrag == DRAG_MOVE_AND_RESIZE);
 }
 
 void AdEdit::SetDragCursor(int nHitCode)

@@ -15,7 +15,11 @@ enum AdObjType {
     OBJ_TEXT = 2,
     OBJ_LINE = 3,
     OBJ_SHADOW = 4,
-    OBJ_FRAME = 5
+    OBJ_FRAME = 5,
+    // One past the last code. A new kind takes the next code above the others, and the
+    // tables of kinds (AdKinds.cpp, KindDialogs.cpp, main/InsertCommands.cpp) stop
+    // compiling until each has its row.
+    OBJ_KIND_COUNT
 };
 
 // Capacities of the fixed text fields, terminator included.

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 
 namespace {
@@ -17,8 +18,11 @@ void CopyCommon(AdObj *pTo, const AdObj &from)
     pTo->m_nOffsetY = from.m_nOffsetY;
 }
 
-AdObj *CloneAdSense(const AdSense &from)
+}  // namespace
+
+AdObj *CloneAdSense(const AdObj &obj)
 {
+    const auto &from = static_cast<const AdSense &>(obj);
     AdSense *p = new AdSense;
     p->m_info = from.m_info;
     memcpy(p->m_ads, from.m_ads, sizeof(p->m_ads));
@@ -29,8 +33,9 @@ AdObj *CloneAdSense(const AdSense &from)
     return p;
 }
 
-AdObj *ClonePicture(const Pictra &from)
+AdObj *ClonePicture(const AdObj &obj)
 {
+    const auto &from = static_cast<const Pictra &>(obj);
     Pictra *p = new Pictra;
     // The picture bytes stay in their file; the clone names the same copy.
     memcpy(p->m_szFile, from.m_szFile, sizeof(p->m_szFile));
@@ -39,8 +44,9 @@ AdObj *ClonePicture(const Pictra &from)
     return p;
 }
 
-AdObj *CloneText(const AdText &from)
+AdObj *CloneText(const AdObj &obj)
 {
+    const auto &from = static_cast<const AdText &>(obj);
     AdText *p = new AdText;
     memcpy(p->m_szText, from.m_szText, sizeof(p->m_szText));
     p->m_lf = from.m_lf;
@@ -51,8 +57,9 @@ AdObj *CloneText(const AdText &from)
     return p;
 }
 
-AdObj *CloneLine(const AdLine &from)
+AdObj *CloneLine(const AdObj &obj)
 {
+    const auto &from = static_cast<const AdLine &>(obj);
     AdLine *p = new AdLine;
     p->m_nWidth = from.m_nWidth;
     p->m_nStyle = from.m_nStyle;
@@ -63,16 +70,18 @@ AdObj *CloneLine(const AdLine &from)
     return p;
 }
 
-AdObj *CloneShadow(const AdShadow &from)
+AdObj *CloneShadow(const AdObj &obj)
 {
+    const auto &from = static_cast<const AdShadow &>(obj);
     AdShadow *p = new AdShadow;
     p->m_nValue = from.m_nValue;
     p->m_reserved = from.m_reserved;
     return p;
 }
 
-AdObj *CloneFrame(const AdFrame &from)
+AdObj *CloneFrame(const AdObj &obj)
 {
+    const auto &from = static_cast<const AdFrame &>(obj);
     AdFrame *p = new AdFrame;
     p->m_nFrameType = from.m_nFrameType;
     p->m_crBack = from.m_crBack;
@@ -88,26 +97,12 @@ AdObj *CloneFrame(const AdFrame &from)
     return p;
 }
 
-AdObj *CloneKind(const AdObj &from)
-{
-    switch (from.GetType()) {
-    case OBJ_ADSENSE: return CloneAdSense(static_cast<const AdSense &>(from));
-    case OBJ_IMAGE: return ClonePicture(static_cast<const Pictra &>(from));
-    case OBJ_TEXT: return CloneText(static_cast<const AdText &>(from));
-    case OBJ_LINE: return CloneLine(static_cast<const AdLine &>(from));
-    case OBJ_SHADOW: return CloneShadow(static_cast<const AdShadow &>(from));
-    case OBJ_FRAME: return CloneFrame(static_cast<const AdFrame &>(from));
-    default: return nullptr;
-    }
-}
-
-}  // namespace
-
 AdObj *CloneObject(const AdObj *pObj)
 {
     if (!pObj)
         return nullptr;
-    AdObj *pClone = CloneKind(*pObj);
+    const AdKind *pKind = FindKind(pObj->GetType());
+    AdObj *pClone = pKind ? pKind->pfnCloneOwnFields(*pObj) : nullptr;
     if (pClone)
         CopyCommon(pClone, *pObj);
     return pClone;

@@ -1,4 +1,5 @@
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSense.h"
 #include "misc/CxList.h"
 #include "misc/IntMath.h"
@@ -97,8 +98,8 @@ void AdSenseTemplate::ReplaceObjects(AdObj *const *ppObjects, unsigned nCount, i
             continue;
         }
         pObj->SetSelected(false);
-        if (pObj->GetType() == OBJ_ADSENSE && !m_pAdSense)
-            m_pAdSense = static_cast<AdSense *>(pObj);
+        if (!m_pAdSense)
+            m_pAdSense = dynamic_cast<AdSense *>(pObj);
         if (static_cast<int>(i) == nCurrent)
             pCurrent = pObj;
     }
@@ -136,9 +137,8 @@ unsigned AdSenseTemplate::GetCount() const
 
 const char *AdSenseTemplate::MakeName(int nType)
 {
-    static const char *const s_kindNames[] = {"Image", "Text", "Line", "Shadow", "Frame"};
-    const char *szKind = (nType >= OBJ_IMAGE && nType <= OBJ_FRAME) ? s_kindNames[nType - 1]
-                                                                     : "Object";
+    const AdKind *pKind = FindKind(nType);
+    const char *szKind = pKind && pKind->szName ? pKind->szName : "Object";
     int nCount = 0;
     for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext()) {
         if (pObj->GetType() == nType)

@@ -63,7 +63,7 @@ public:
     AdObj *GetPrev();
     unsigned GetCount() const;
 
-    // "<Kind> <n>" for a new object of type 1 to 5; valid until the next call.
+    // "<Kind> <n>" for a new object of a named kind (AdKind::szName); valid until the next call.
     const char *MakeName(int nType);
     // Union rectangle of all objects. Every output is optional.
     bool GetBounds(int *pLeft, int *pTop, int *pRight, int *pBottom);

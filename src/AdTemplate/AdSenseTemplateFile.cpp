@@ -5,7 +5,8 @@
 // file beside the target and replaces the target only when every byte is on disk, so a failed
 // save never destroys the previous file.
 #include "AdTemplate/AdSenseTemplate.h"
-#include "AdTemplate/AdObjects.h"
+#include "AdTemplate/AdKinds.h"
+#include "AdTemplate/AdSense.h"
 #include "PictraUtil.h"
 #include "misc/CxFile.h"
 
@@ -28,16 +29,19 @@ bool ReadFileTag(CxFile *pFile)
            memcmp(tag, kFileTag, sizeof(tag)) == 0;
 }
 
-AdObj *NewObjectOfType(int nType)
+// A new object for a record of the file; null for a code no record may carry (the ad unit's
+// record has its own place ahead of them).
+AdObj *NewObjectOfRecord(int nType)
 {
-    switch (nType) {
-    case OBJ_IMAGE: return new Pictra;
-    case OBJ_TEXT: return new AdText;
-    case OBJ_LINE: return new AdLine;
-    case OBJ_SHADOW: return new AdShadow;
-    case OBJ_FRAME: return new AdFrame;
-    default: return nullptr;
-    }
+    const AdKind *pKind = FindKind(nType);
+    return pKind && pKind->bFileRecord ? pKind->pfnNew() : nullptr;
+}
+
+// Whether the object is written as one of the records after the ad unit's.
+bool HasFileRecord(const AdObj &obj)
+{
+    const AdKind *pKind = FindKind(obj.GetType());
+    return pKind && pKind->bFileRecord;
 }
 
 // Only the binding names Temp copies, so only a binding can have made one.
@@ -99,7 +103,7 @@ bool AdSenseTemplate::Open(const char *szFile)
         std::unique_ptr<AdObj> pObj;
         bOk = m_pFile->ReadInt(&nType);
         if (bOk)
-            pObj.reset(NewObjectOfType(nType));
+            pObj.reset(NewObjectOfRecord(nType));
         bOk = pObj && pObj->Load(m_pFile);
         if (bOk)
             objects.push_back(std::move(pObj));
@@ -150,7 +154,7 @@ bool AdSenseTemplate::SaveCopy(const char *szPath)
     // The count is of the records actually written after the placeholder's.
     int nCount = 0;
     for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext())
-        if (pObj->GetType() != OBJ_ADSENSE)
+        if (HasFileRecord(*pObj))
             ++nCount;
 
     if (!m_pFile->OpenReplacing(szPath))
@@ -164,7 +168,7 @@ bool AdSenseTemplate::SaveCopy(const char *szPath)
         bOk = bOk && m_pFile->WriteString(sz, TEMPLATE_RESERVED_TEXT_SIZE);
     bOk = bOk && m_pAdSense->Save(m_pFile);
     for (AdObj *pObj = GetFirst(); bOk && pObj; pObj = GetNext()) {
-        if (pObj->GetType() != OBJ_ADSENSE)
+        if (HasFileRecord(*pObj))
             bOk = m_pFile->WriteInt(pObj->GetType()) && pObj->Save(m_pFile);
     }
     if (!bOk || !m_pFile->Commit()) {

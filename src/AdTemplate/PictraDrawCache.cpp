@@ -1,7 +1,7 @@
 #include "AdTemplate/PictraDrawCache.h"
 
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSenseTemplate.h"
-#include "AdTemplate/Pictra.h"
 #include "AdTemplate/PictureRecording.h"
 #include "PictraUtil.h"
 #include "misc/GdiScope.h"
@@ -230,9 +230,11 @@ void ReleaseUnusedPictures(AdSenseTemplate *pTemplate)
 {
     std::set<std::string> files;
     if (pTemplate) {
-        for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
-            if (pObj->GetType() == OBJ_IMAGE)
-                files.insert(static_cast<Pictra *>(pObj)->m_szFile);
+        for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
+            const AdKind *pKind = FindKind(pObj->GetType());
+            if (pKind && pKind->pfnPictureFile)
+                files.insert(pKind->pfnPictureFile(*pObj));
+        }
     }
     TheCache().KeepOnly(files);
 }

@@ -1,20 +1,22 @@
 #include "AdTemplate/TemplateDraw.h"
 
-#include "AdTemplate/AdObj.h"
+#include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "misc/IntMath.h"
 
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
                            bool bNoOutline)
 {
+    // The ad unit is the canvases' to draw, above everything else.
+    const AdObj *pAdUnit = pTemplate->GetAdSense();
     AdObj *pCurrent = pTemplate->GetCurrent();
     for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
-        if (pObj->GetType() == OBJ_ADSENSE || pObj == pCurrent)
+        if (pObj == pAdUnit || pObj == pCurrent)
             continue;
         pObj->SetOffset(nOffsetX, nOffsetY);
         pObj->Draw(hDC, bNoOutline);
     }
-    if (pCurrent && pCurrent->GetType() != OBJ_ADSENSE) {
+    if (pCurrent && pCurrent != pAdUnit) {
         pCurrent->SetOffset(nOffsetX, nOffsetY);
         pCurrent->Draw(hDC, bNoOutline);
     }

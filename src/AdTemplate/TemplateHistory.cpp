@@ -1,7 +1,8 @@
 #include "AdTemplate/TemplateHistory.h"
 
+#include "AdTemplate/AdKinds.h"
+#include "AdTemplate/AdObj.h"
 #include "AdTemplate/AdObjClone.h"
-#include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
 
 TemplateSnapshot TemplateSnapshot::Capture(AdSenseTemplate &tmpl)
@@ -9,9 +10,12 @@ TemplateSnapshot TemplateSnapshot::Capture(AdSenseTemplate &tmpl)
     TemplateSnapshot state;
     AdObj *pCurrent = tmpl.GetCurrent();
     for (AdObj *pObj = tmpl.GetFirst(); pObj; pObj = tmpl.GetNext()) {
+        std::unique_ptr<AdObj> pCopy(CloneObject(pObj));
+        if (!pCopy)
+            continue;
         if (pObj == pCurrent)
             state.m_nCurrent = static_cast<int>(state.m_objects.size());
-        state.m_objects.emplace_back(CloneObject(pObj));
+        state.m_objects.push_back(std::move(pCopy));
     }
     state.m_nMargins[0] = tmpl.GetMarginLeft();
     state.m_nMargins[1] = tmpl.GetMarginRight();
@@ -38,16 +42,9 @@ void TemplateSnapshot::Restore(AdSenseTemplate &tmpl) const
 size_t TemplateSnapshot::GetMemoryBytes() const
 {
     size_t nBytes = sizeof(*this) + m_objects.capacity() * sizeof(m_objects[0]);
-    for (const std::unique_ptr<AdObj> &pObj : m_objects) {
-        switch (pObj->GetType()) {
-        case OBJ_ADSENSE: nBytes += sizeof(AdSense); break;
-        case OBJ_IMAGE: nBytes += sizeof(Pictra); break;
-        case OBJ_TEXT: nBytes += sizeof(AdText); break;
-        case OBJ_LINE: nBytes += sizeof(AdLine); break;
-        case OBJ_SHADOW: nBytes += sizeof(AdShadow); break;
-        default: nBytes += sizeof(AdFrame); break;
-        }
-    }
+    // A state holds only clones, and only known kinds clone.
+    for (const std::unique_ptr<AdObj> &pObj : m_objects)
+        nBytes += FindKind(pObj->GetType())->nBytes;
     return nBytes;
 }
 

@@ -3,83 +3,25 @@
 #include <memory>
 #include <string>
 
-#include "AdTemplate/AdDrawUtil.h"
-#include "AdTemplate/AdObjects.h"
+#include "AdTemplate/AdKinds.h"
+#include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "KindDialogs.h"
 #include "TemplateHost.h"
 #include "TemplatePicture.h"
-#include "TfmAdSenseProp.h"
 #include "TfmExportImage.h"
-#include "TfmFrameProp.h"
-#include "TfmImageProp.h"
-#include "TfmLineProp.h"
-#include "TfmShadowProp.h"
-#include "TfmTextProp.h"
+#include "dialog/ObjectDialog.h"
 #include "dialog/Prompts.h"
-
-namespace {
-
-// The ad unit's rectangle grown by two pixels on every side, without leaving the int range.
-RECT AroundAdUnit(const RECT &rcAd)
-{
-    return RECT{AddClamped(rcAd.left, -2), AddClamped(rcAd.top, -2), AddClamped(rcAd.right, 2),
-                AddClamped(rcAd.bottom, 2)};
-}
-
-}  // namespace
-
-ObjectDialog *EditCommands::NewPropertyDialog(int nType, TemplateHost *pHost)
-{
-    switch (nType) {
-    case OBJ_ADSENSE: return new TfmAdSenseProp(pHost);
-    case OBJ_IMAGE: return new TfmImageProp;
-    case OBJ_TEXT: return new TfmTextProp;
-    case OBJ_LINE: return new TfmLineProp;
-    case OBJ_SHADOW: return new TfmShadowProp;
-    case OBJ_FRAME: return new TfmFrameProp;
-    }
-    return nullptr;
-}
 
 AdObj *EditCommands::NewPlacedObject(int nType)
 {
+    const AdKind *pKind = FindKind(nType);
+    if (!pKind || !pKind->pfnPlaceOnInsert)
+        return nullptr;
     AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
     const RECT rcAd = pTemplate->GetAdSense() ? *pTemplate->GetAdSense()->GetPos() : RECT{};
-    AdObj *pObj = nullptr;
-    switch (nType) {
-    case OBJ_IMAGE:
-        pObj = new Pictra;
-        break;
-    case OBJ_TEXT:
-        pObj = new AdText;
-        break;
-    case OBJ_LINE: {
-        // A horizontal line two pixels above the ad unit, as wide as the unit.
-        auto *pLine = new AdLine;
-        const int y = AddClamped(rcAd.top, -2);
-        pLine->SetStart(rcAd.left, y);
-        pLine->SetEnd(rcAd.right, y);
-        pObj = pLine;
-        break;
-    }
-    case OBJ_SHADOW: {
-        pObj = new AdShadow;
-        const RECT rc = AroundAdUnit(rcAd);
-        pObj->SetPos(&rc);
-        break;
-    }
-    case OBJ_FRAME: {
-        // A frame stays on the template's plane: it starts at 0 at the least.
-        pObj = new AdFrame;
-        RECT rc = AroundAdUnit(rcAd);
-        rc.left = rc.left < 0 ? 0 : rc.left;
-        rc.top = rc.top < 0 ? 0 : rc.top;
-        pObj->SetPos(&rc);
-        break;
-    }
-    default:
-        return nullptr;
-    }
+    AdObj *pObj = pKind->pfnNew();
+    pKind->pfnPlaceOnInsert(pObj, rcAd);
     pObj->SetName(pTemplate->MakeName(nType));
     return pObj;
 }
@@ -117,7 +59,7 @@ bool EditCommands::DeleteCurrent()
     if (!pObj)
         return false;
     HWND hOwner = m_pHost->GetOwnerWindow();
-    if (pObj->GetType() == OBJ_ADSENSE) {
+    if (pObj == pTemplate->GetAdSense()) {
         prompts::Error(hOwner, "The AdSense object can not be deleted.");
         return false;
     }
@@ -145,11 +87,7 @@ bool EditCommands::EditCurrent()
     if (bOk && pDialog->IsChanged()) {
         change.Commit(std::string("Change ") + pObj->GetName());
         m_pHost->SetModified(true, false);
-        // The frame's dialog leaves its pen and brush to be rebuilt here.
-        if (pObj->GetType() == OBJ_FRAME) {
-            static_cast<AdFrame *>(pObj)->UpdatePen();
-            static_cast<AdFrame *>(pObj)->UpdateBrush();
-        }
+        RebuildAfterDetails(pObj);
         m_pHost->RefreshViews();
     }
     // A dialog may have renamed the object.

@@ -12,8 +12,8 @@ class EditCommands {
 public:
     explicit EditCommands(TemplateHost *pHost) : m_pHost(pHost) {}
 
-    // nType is an object type code 1..5 (OBJ_IMAGE ... OBJ_FRAME). True when an object was
-    // added.
+    // nType is the code of a kind that is inserted (AdKind::pfnPlaceOnInsert). True when an
+    // object was added.
     bool InsertObject(int nType);
     // True when the current object was deleted.
     bool DeleteCurrent();
@@ -21,10 +21,6 @@ public:
     bool EditCurrent();
     // True when the picture was written.
     bool ExportTemplateImage();
-
-    // The property dialog of a kind (0 ad unit .. 5 frame), made for one use; null for an
-    // unknown kind.
-    static ObjectDialog *NewPropertyDialog(int nType, TemplateHost *pHost);
 
 private:
     // A new object of a kind with its defaults, its automatic name and its place beside

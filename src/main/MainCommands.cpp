@@ -10,6 +10,7 @@
 #include "TfmAbout.h"
 #include "TfmOption.h"
 #include "dialog/Prompts.h"
+#include "main/InsertCommands.h"
 #include "misc/WinUtil.h"
 #include "resource.h"
 
@@ -52,11 +53,6 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         {IDM_EDIT_REDO, 0, &TfmMain::miEditRedoClick},
         {IDM_PAGE_NEXT, 0, &TfmMain::miPageNextClick},
         {IDM_PAGE_PREV, 0, &TfmMain::miPagePrevClick},
-        {IDM_EDIT_NEWIMAGE, 0, &TfmMain::btnImageClick},
-        {IDM_EDIT_NEWTEXT, 0, &TfmMain::btnTextClick},
-        {IDM_EDIT_NEWLINE, 0, &TfmMain::btnLineClick},
-        {IDM_EDIT_NEWSHADOW, 0, &TfmMain::btnShadowClick},
-        {IDM_EDIT_NEWFRAME, 0, &TfmMain::btnFrameClick},
         {IDM_VIEW_EDITOR, 0, &TfmMain::miViewEditorClick},
         {IDM_VIEW_PREVIEW, 0, &TfmMain::miViewPreviewClick},
         {IDM_VIEW_CODE, 0, &TfmMain::miViewCodeClick},
@@ -73,17 +69,18 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         {IDC_CBCURROBJ, CBN_SELCHANGE, &TfmMain::cbCurrObjChange},
         {IDC_BTNDETAIL, BN_CLICKED, &TfmMain::btnDetailClick},
         {IDC_BTNDEL, BN_CLICKED, &TfmMain::btnDelClick},
-        {IDC_BTNIMAGE, BN_CLICKED, &TfmMain::btnImageClick},
-        {IDC_BTNTEXT, BN_CLICKED, &TfmMain::btnTextClick},
-        {IDC_BTNLINE, BN_CLICKED, &TfmMain::btnLineClick},
-        {IDC_BTNSHADOW, BN_CLICKED, &TfmMain::btnShadowClick},
-        {IDC_BTNFRAME, BN_CLICKED, &TfmMain::btnFrameClick},
         {IDC_BTNCOPY, BN_CLICKED, &TfmMain::btnCopyClick},
         {IDC_BTNSAVE, BN_CLICKED, &TfmMain::btnSaveClick},
         {IDC_CHKASYNC, BN_CLICKED, &TfmMain::chkAsyncClick},
     };
     if (nId >= IDM_FILE_RECENT && nId < IDM_FILE_RECENT + static_cast<int>(RecentFiles::MaxFiles)) {
         OpenRecentFile(static_cast<size_t>(nId - IDM_FILE_RECENT));
+        return;
+    }
+    // Menu items and buttons alike notify 0 (BN_CLICKED).
+    const int nKind = KindInsertedBy(nId);
+    if (nKind >= 0 && nNotifyCode == BN_CLICKED) {
+        btnInsertClick(nKind);
         return;
     }
     if (nId >= IDC_BTNBORDERCOLOR && nId <= IDC_BTNURLCOLOR && nNotifyCode == BN_CLICKED) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AdTemplate/AdFormats.h"
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "resource.h"
@@ -89,11 +90,7 @@ void TfmMain::cbCurrObjChange()
         FAdEdit->Refresh();
 }
 
-void TfmMain::btnImageClick() { m_editCommands.InsertObject(OBJ_IMAGE); }
-void TfmMain::btnTextClick() { m_editCommands.InsertObject(OBJ_TEXT); }
-void TfmMain::btnLineClick() { m_editCommands.InsertObject(OBJ_LINE); }
-void TfmMain::btnShadowClick() { m_editCommands.InsertObject(OBJ_SHADOW); }
-void TfmMain::btnFrameClick() { m_editCommands.InsertObject(OBJ_FRAME); }
+void TfmMain::btnInsertClick(int nType) { m_editCommands.InsertObject(nType); }
 void TfmMain::btnDelClick() { m_editCommands.DeleteCurrent(); }
 void TfmMain::btnDetailClick() { m_editCommands.EditCurrent(); }
 
@@ -144,9 +141,9 @@ void TfmMain::NudgeCurrent(int dx, int dy)
     AdObj *pObj = FTemplate->GetCurrent();
     if (!pObj)
         return;
-    // The objects a drag moves; lines and shadows are placed through their dialogs.
-    const int nType = pObj->GetType();
-    if (nType != OBJ_ADSENSE && nType != OBJ_IMAGE && nType != OBJ_TEXT && nType != OBJ_FRAME)
+    // The objects a drag moves.
+    const AdKind *pKind = FindKind(pObj->GetType());
+    if (!pKind || pKind->nDrag == DRAG_NONE)
         return;
     RECT rc = *pObj->GetPos();
     // As a drag: the left and top sides stop at the template's origin.

@@ -156,11 +156,8 @@ private:
     void ShowAdFormat();
     void cbAdTypeChange();
     void cbCurrObjChange();
-    void btnImageClick();
-    void btnTextClick();
-    void btnLineClick();
-    void btnShadowClick();
-    void btnFrameClick();
+    // The insert buttons and Edit menu items (main/InsertCommands.cpp), for an AdObjType code.
+    void btnInsertClick(int nType);
     void btnDelClick();
     void btnDetailClick();
     void OnObjectSelected(AdEdit *pSender, AdObj *pObj) override;

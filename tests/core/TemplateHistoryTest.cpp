@@ -10,6 +10,7 @@
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/TemplateHistory.h"
+#include "EveryKind.h"
 #include "TestSupport.h"
 
 namespace {
@@ -48,35 +49,33 @@ T *AddNamed(AdSenseTemplate &t, T *pObj, RECT rc)
     return pObj;
 }
 
-// One object of every kind, each with fields away from its defaults.
+// A new template with one object of every kind, every stored field away from its default.
 void FillEveryKind(AdSenseTemplate &t)
 {
     t.New();
-    Pictra *pPicture = AddNamed(t, new Pictra, RECT{0, 0, 40, 30});
-    pPicture->SetFile("C:\\nowhere\\temp001.png");
-    pPicture->SetExt(".png");
-    AdText *pText = AddNamed(t, new AdText, RECT{5, 100, 120, 118});
-    pText->SetText("Garden tools");
-    pText->SetFaceName("Arial");
-    pText->m_lf.lfWeight = 600;
-    pText->m_crText = RGB(1, 2, 3);
-    pText->m_crBack = RGB(4, 5, 6);
-    AdLine *pLine = AddNamed(t, new AdLine, RECT{0, 8, 728, 9});
-    pLine->SetStart(1, 8);
-    pLine->SetEnd(727, 8);
-    pLine->m_nWidth = 3;
-    pLine->m_nStyle = 4;
-    AdShadow *pShadow = AddNamed(t, new AdShadow, RECT{8, 8, 740, 102});
-    pShadow->m_nValue = 7;
-    AdFrame *pFrame = AddNamed(t, new AdFrame, RECT{6, 6, 742, 104});
-    pFrame->m_nRoundCorner = 9;
-    pFrame->m_nLineStyle = 2;
-    pFrame->m_crBack = RGB(200, 220, 240);
-    t.GetAdSense()->SetFormat(7);
-    t.GetAdSense()->GetInfo()->crTitle = RGB(9, 9, 9);
-    t.SetMarginLeft(3);
-    t.SetMarginBottom(10);
-    t.SetCurrent(pText);
+    testkinds::FillEveryKind(t, "C:\\nowhere\\temp001.png");
+}
+
+std::vector<testkinds::Fields> FieldsOfEach(AdSenseTemplate &t)
+{
+    std::vector<testkinds::Fields> fields;
+    for (AdObj *p = t.GetFirst(); p; p = t.GetNext())
+        fields.push_back(testkinds::StoredFields(*p));
+    return fields;
+}
+
+COLORREF BrushColor(HBRUSH hBrush)
+{
+    LOGBRUSH lb = {};
+    EXPECT_TRUE(GetObjectA(hBrush, sizeof(lb), &lb));
+    return lb.lbColor;
+}
+
+LONG FontHeight(HFONT hFont)
+{
+    LOGFONTA lf = {};
+    EXPECT_TRUE(GetObjectA(hFont, sizeof(lf), &lf));
+    return lf.lfHeight;
 }
 
 void ChangeEverything(AdSenseTemplate &t)
@@ -100,6 +99,7 @@ TEST(TemplateHistory, UndoAndRedoRestoreEveryFieldOrderAndCurrentObject)
     AdSenseTemplate t;
     FillEveryKind(t);
     const std::string before = FileBytes(t);
+    const std::vector<testkinds::Fields> fieldsBefore = FieldsOfEach(t);
     const std::vector<std::string> namesBefore = Names(t);
     const std::string currentBefore = t.GetCurrent()->GetName();
 
@@ -114,6 +114,7 @@ TEST(TemplateHistory, UndoAndRedoRestoreEveryFieldOrderAndCurrentObject)
 
     ASSERT_TRUE(history.Undo(t));
     EXPECT_EQ(before, FileBytes(t));
+    EXPECT_EQ(fieldsBefore, FieldsOfEach(t));
     EXPECT_EQ(namesBefore, Names(t));
     ASSERT_NE(nullptr, t.GetCurrent());
     EXPECT_EQ(currentBefore, t.GetCurrent()->GetName());
@@ -133,10 +134,31 @@ TEST(TemplateHistory, ClonesCarryEveryStoredFieldOfEveryKind)
     AdSenseTemplate t, copy;
     FillEveryKind(t);
     std::vector<AdObj *> clones;
-    for (AdObj *p = t.GetFirst(); p; p = t.GetNext())
-        clones.push_back(CloneObject(p));
+    int nObject = 0;
+    for (AdObj *p = t.GetFirst(); p; p = t.GetNext(), ++nObject) {
+        SCOPED_TRACE(p->GetName());
+        // Not stored, yet a clone draws where its original does.
+        p->SetOffset(3 + nObject, 5 + nObject);
+        AdObj *pClone = CloneObject(p);
+        ASSERT_NE(nullptr, pClone);
+        clones.push_back(pClone);
+        testkinds::ExpectSameStoredFields(*p, *pClone, testkinds::WITH_PICTURE_PATH);
+        EXPECT_EQ(p->IsSelected(), pClone->IsSelected());
+        EXPECT_EQ(p->m_nOffsetX, pClone->m_nOffsetX);
+        EXPECT_EQ(p->m_nOffsetY, pClone->m_nOffsetY);
+    }
+    // The ad unit's fonts follow its format and its brushes its colours.
+    const AdSense &ad = *t.GetAdSense();
+    const auto &adClone = static_cast<const AdSense &>(*clones.front());
+    EXPECT_EQ(BrushColor(ad.m_hBorderBrush), BrushColor(adClone.m_hBorderBrush));
+    EXPECT_EQ(BrushColor(ad.m_hBGBrush), BrushColor(adClone.m_hBGBrush));
+    EXPECT_EQ(FontHeight(ad.m_hTitleFont), FontHeight(adClone.m_hTitleFont));
+    EXPECT_EQ(FontHeight(ad.m_hTextFont), FontHeight(adClone.m_hTextFont));
+
     copy.ReplaceObjects(clones.data(), (unsigned)clones.size(), 2);
     copy.SetMarginLeft(t.GetMarginLeft());
+    copy.SetMarginRight(t.GetMarginRight());
+    copy.SetMarginTop(t.GetMarginTop());
     copy.SetMarginBottom(t.GetMarginBottom());
     EXPECT_EQ(FileBytes(t), FileBytes(copy));
     EXPECT_EQ(nullptr, CloneObject(nullptr));

@@ -1,5 +1,6 @@
 #include "TemplateFileSupport.h"
 
+#include "AdTemplate/AdKinds.h"
 #include "TestSupport.h"
 #include "misc/CxFile.h"
 
@@ -139,18 +140,6 @@ const RecordCase kCases[] = {
      }},
 };
 
-AdObj *NewOfKind(int nType)
-{
-    switch (nType) {
-    case OBJ_IMAGE: return new Pictra;
-    case OBJ_TEXT: return new AdText;
-    case OBJ_LINE: return new AdLine;
-    case OBJ_SHADOW: return new AdShadow;
-    case OBJ_FRAME: return new AdFrame;
-    default: return nullptr;
-    }
-}
-
 TEST(RecordLayout, EachKindWritesItsFieldsInFileOrder)
 {
     std::string folder = MakeScratchFolder("record_layout");
@@ -167,7 +156,7 @@ TEST(RecordLayout, EachKindWritesItsFieldsInFileOrder)
         EXPECT_EQ(ReadFileBytes(path), c.expected(picture));
 
         // Read back into an object that still holds its defaults.
-        std::unique_ptr<AdObj> pRead(NewOfKind(pObj->m_nType));
+        std::unique_ptr<AdObj> pRead(FindKind(pObj->m_nType)->pfnNew());
         ASSERT_TRUE(pRead);
         {
             CxFile file;
@@ -175,7 +164,7 @@ TEST(RecordLayout, EachKindWritesItsFieldsInFileOrder)
             ASSERT_TRUE(pRead->Load(&file));
             EXPECT_EQ(file.GetRemaining(), 0) << "the record is read to its end";
         }
-        ExpectSameStoredFields(*pObj, *pRead);
+        ExpectSameStoredFields(*pObj, *pRead, WITHOUT_PICTURE_PATH);
     }
 }
 

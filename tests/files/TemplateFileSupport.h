@@ -1,6 +1,7 @@
 #pragma once
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "EveryKind.h"
 
 #include <windows.h>
 #include <ostream>
@@ -37,11 +38,7 @@ struct TemplateState {
 TemplateState Snapshot(AdSenseTemplate &t);
 void PrintTo(const TemplateState &state, std::ostream *os);
 
-// Adds one object of each ornamental kind, every field (reserved ones included) set to
-// something other than its default, and changes the placeholder and the margins likewise.
-// The picture object reads its bytes from picturePath.
-void FillEveryKind(AdSenseTemplate &t, const std::string &picturePath);
-
-// Expects two objects of the same kind to hold the same stored fields. A picture's file path
-// is not compared: reading a file gives the object a fresh copy.
-void ExpectSameStoredFields(const AdObj &expected, const AdObj &actual);
+// The template of every kind and the field comparison are the test kit's.
+using testkinds::ExpectSameStoredFields;
+using testkinds::FillEveryKind;
+using testkinds::WITHOUT_PICTURE_PATH;

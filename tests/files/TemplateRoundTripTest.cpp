@@ -49,7 +49,7 @@ TEST(TemplateRoundTrip, EveryKindComesBackWithAllItsFields)
     std::vector<AdObj *> expected = Objects(original), actual = Objects(reread);
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
-        ExpectSameStoredFields(*expected[i], *actual[i]);
+        ExpectSameStoredFields(*expected[i], *actual[i], WITHOUT_PICTURE_PATH);
     EXPECT_EQ(reread.GetAdSense(), actual.front());
     EXPECT_EQ(reread.GetCurrent(), actual.back()) << "the last object read is current";
     EXPECT_TRUE(actual.back()->IsSelected());

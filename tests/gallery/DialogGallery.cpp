@@ -22,7 +22,7 @@
 #include "TfmOption.h"
 #include "TfmWizard.h"
 #include "dialog/ObjectDialog.h"
-#include "main/EditCommands.h"
+#include "KindDialogs.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ int ShowPropertyDialogs(int nSeconds)
     std::vector<std::unique_ptr<ObjectDialog>> owned;
     std::vector<Shown> dialogs;
     for (const auto &kind : kKinds) {
-        owned.emplace_back(EditCommands::NewPropertyDialog(kind.nType, nullptr));
+        owned.emplace_back(NewPropertyDialog(kind.nType, nullptr));
         ObjectDialog *pDialog = owned.back().get();
         if (!pDialog || !pDialog->Create(nullptr) || !pDialog->SetObject(NewSample(kind.nType, tpl)))
             return 1;

@@ -7,7 +7,7 @@
 #include "PropsFixture.h"
 #include "TfmExportImage.h"
 #include "dialog/ObjectDialog.h"
-#include "main/EditCommands.h"
+#include "KindDialogs.h"
 #include "resource.h"
 
 using namespace props;
@@ -34,7 +34,7 @@ void PaintSwatches(HWND hDlg)
 
 void OpenAndConfirm(int nType, AdObj *pObj, TemplateHost *pHost)
 {
-    std::unique_ptr<ObjectDialog> dialog(EditCommands::NewPropertyDialog(nType, pHost));
+    std::unique_ptr<ObjectDialog> dialog(NewPropertyDialog(nType, pHost));
     ASSERT_TRUE(dialog->Create(nullptr));
     ASSERT_TRUE(dialog->SetObject(pObj));
     PaintSwatches(dialog->GetHandle());
@@ -75,7 +75,7 @@ TEST_F(GdiHygiene, RepeatedlyConfirmedDialogsOfEveryKindLeaveNoGdiObjectBehind)
         Pictra picture;
         picture.SetName("Image");
         for (int i = 0; i < kRounds && !HasFatalFailure(); i++) {
-            std::unique_ptr<ObjectDialog> dialog(EditCommands::NewPropertyDialog(OBJ_IMAGE, &host));
+            std::unique_ptr<ObjectDialog> dialog(NewPropertyDialog(OBJ_IMAGE, &host));
             ASSERT_TRUE(dialog->Create(nullptr));
             ASSERT_TRUE(dialog->SetObject(&picture));
             Click(dialog->GetHandle(), IDC_PROP_OK);

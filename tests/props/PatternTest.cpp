@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "PictraUtil.h"
 #include "misc/WinUtil.h"
@@ -16,7 +17,7 @@
 #include "TestSupport.h"
 #include "TfmExportImage.h"
 #include "dialog/ObjectDialog.h"
-#include "main/EditCommands.h"
+#include "KindDialogs.h"
 #include "resource.h"
 
 using namespace props;
@@ -25,21 +26,13 @@ namespace {
 
 AdObj *NewObject(int nType)
 {
-    switch (nType) {
-    case OBJ_ADSENSE: return new AdSense;
-    case OBJ_IMAGE: return new Pictra;
-    case OBJ_TEXT: return new AdText;
-    case OBJ_LINE: return new AdLine;
-    case OBJ_SHADOW: return new AdShadow;
-    case OBJ_FRAME: return new AdFrame;
-    }
-    return nullptr;
+    return FindKind(nType)->pfnNew();
 }
 
 // One dialog, created and filled from its object as the edit commands do it.
 struct OpenDialog {
     explicit OpenDialog(int nType, AdObj *pObj = nullptr)
-        : obj(pObj ? pObj : NewObject(nType)), dialog(EditCommands::NewPropertyDialog(nType, &host))
+        : obj(pObj ? pObj : NewObject(nType)), dialog(NewPropertyDialog(nType, &host))
     {
         obj->SetName("Object 1");
         EXPECT_TRUE(dialog->Create(nullptr));
