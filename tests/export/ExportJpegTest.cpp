@@ -42,6 +42,18 @@ protected:
     }
     void TearDown() override { ClearPictureCache(); }
 
+    // A striped picture of w x h written by the library itself into a Temp copy, as the
+    // program makes them (picture objects draw no other file); empty on failure.
+    std::string WriteStripes(int w, int h)
+    {
+        PixelCanvas source(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                SetPixel(source.DC(), x, y, Stripes(x, y));
+        const std::string file = m_binding.MakeTempFileName(".jpg");
+        return m_binding.CaptureDCtoJPEG(source.DC(), 0, 0, w, h, file.c_str(), 90) ? file : "";
+    }
+
     PictraUtil m_binding;
     std::string m_strFolder;
 };
@@ -155,13 +167,8 @@ TEST_F(RealLibrary, ExportedPictureIsTheCodesTable)
 TEST_F(RealLibrary, RememberedPicturesLookLikeTheFile)
 {
     // A picture written by the library itself, then drawn both ways.
-    PixelCanvas source(40, 30);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            SetPixel(source.DC(), x, y, Stripes(x, y));
-    // A copy as the program makes them: picture objects draw no other file.
-    const std::string file = m_binding.MakeTempFileName(".jpg");
-    ASSERT_TRUE(m_binding.CaptureDCtoJPEG(source.DC(), 0, 0, 40, 30, file.c_str(), 90));
+    const std::string file = WriteStripes(40, 30);
+    ASSERT_FALSE(file.empty());
 
     PixelCanvas direct(100, 80), remembered(100, 80);
     ASSERT_TRUE(m_binding.DrawImageOnDC(file.c_str(), direct.DC(), 7, 9));
@@ -179,12 +186,8 @@ TEST_F(RealLibrary, RememberedPicturesLookLikeTheFile)
 // whichever of two overlapping objects was clicked last.
 TEST_F(RealLibrary, ThePictureDoesNotDependOnTheCurrentObject)
 {
-    PixelCanvas source(60, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 60; ++x)
-            SetPixel(source.DC(), x, y, Stripes(x, y));
-    const std::string picture = m_binding.MakeTempFileName(".jpg");
-    ASSERT_TRUE(m_binding.CaptureDCtoJPEG(source.DC(), 0, 0, 60, 40, picture.c_str(), 90));
+    const std::string picture = WriteStripes(60, 40);
+    ASSERT_FALSE(picture.empty());
 
     AdSenseTemplate tpl;
     tpl.New();  // the ad unit at 10, 10, 738, 100
