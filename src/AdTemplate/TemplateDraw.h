@@ -16,6 +16,6 @@ void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, in
 
 // The template's background picture with the top-left corner of its picture rectangle
 // (AdSenseTemplate::GetPictureRect) at (0, 0) of hDC: white, then every object but the ad
-// unit without outlines, in list order whichever object is current. The ad unit's place stays white unless ornaments cover it; the
-// page puts the live ad there.
+// unit without outlines, in list order whichever object is current. The ad unit's place
+// stays white unless ornaments cover it; the page puts the live ad there.
 void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC);

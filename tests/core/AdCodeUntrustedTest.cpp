@@ -5,6 +5,7 @@
 
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "TestSupport.h"
 
 #include <string.h>
 #include <string>
@@ -64,14 +65,16 @@ TEST(AdCodeUntrusted, IDsNeverLeaveTheirStringOrAttribute)
             EXPECT_TRUE(IsAscii(code)) << what;
             // Line breaks, quotes and tags are the code's own, as many as with valid IDs.
             for (const char *szMark : {"\r", "\n", "\"", "<", ">", "'"})
-                EXPECT_EQ(Count(code, szMark), Count(shape.clean, szMark)) << what << " " << szMark;
+                EXPECT_EQ(Count(code, szMark), Count(shape.clean, szMark)) << what << szMark;
             EXPECT_EQ(Count(code, "</script>"), 2u) << what;
             // Every '&' starts a character reference of the code's own.
-            for (size_t at = code.find('&'); at != std::string::npos; at = code.find('&', at + 1))
-                EXPECT_TRUE(code.compare(at, 5, "&amp;") == 0 || code.compare(at, 6, "&quot;") == 0 ||
-                            code.compare(at, 4, "&lt;") == 0 || code.compare(at, 4, "&gt;") == 0 ||
-                            code.compare(at, 2, "&#") == 0)
+            for (size_t at = code.find('&'); at != std::string::npos; at = code.find('&', at + 1)) {
+                const std::string from = code.substr(at, 6);
+                EXPECT_TRUE(from == "&quot;" || from.compare(0, 5, "&amp;") == 0 ||
+                            from.compare(0, 4, "&lt;") == 0 || from.compare(0, 4, "&gt;") == 0 ||
+                            from.compare(0, 2, "&#") == 0)
                     << what;
+            }
         }
     }
 }
@@ -96,8 +99,31 @@ TEST(AdCodeUntrusted, PictureAddressIsPercentEncoded)
         t.SetFilePath(c.szFile);
         for (AdCodeStyle nStyle : {AD_CODE_SHOW_ADS, AD_CODE_ASYNC}) {
             const std::string code = t.GetCode(nStyle);
-            EXPECT_NE(code.find("    <td width=\"728\" " + std::string(c.szLine)), std::string::npos)
-                << c.szFile << "\n" << code;
+            const std::string line = "    <td width=\"728\" " + std::string(c.szLine);
+            EXPECT_NE(code.find(line), std::string::npos) << c.szFile << "\n" << code;
         }
     }
+}
+
+// Such a file opens as before, its IDs as they were; only the code escapes them.
+TEST(AdCodeUntrusted, FilesWithSuchIDsStillOpen)
+{
+    const std::string file = testsupport::MakeScratchFolder("untrusted") + "borrowed.atp";
+    const char szPub[] = "pub-1\";x();//";
+    const char szChannel[] = "</script>";
+    {
+        AdSenseTemplate t;
+        t.New();
+        strcpy(t.GetAdSense()->GetInfo()->szPubID, szPub);
+        strcpy(t.GetAdSense()->GetInfo()->szChannelID, szChannel);
+        ASSERT_TRUE(t.SaveAs(file.c_str()));
+    }
+    AdSenseTemplate t;
+    t.New();
+    ASSERT_TRUE(t.Open(file.c_str()));
+    EXPECT_STREQ(t.GetAdSense()->GetInfo()->szPubID, szPub);
+    EXPECT_STREQ(t.GetAdSense()->GetInfo()->szChannelID, szChannel);
+    const std::string code = t.GetCode();
+    EXPECT_NE(code.find("google_ad_client = \"pub-1\\u0022;x();//\";\r\n"), std::string::npos);
+    EXPECT_NE(code.find("google_ad_channel = \"\\u003c/script\\u003e\";\r\n"), std::string::npos);
 }
