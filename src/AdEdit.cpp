@@ -88,7 +88,7 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
     if (m_pTemplate) {
         const int ox = RulerSize - m_nScrollX;
         const int oy = RulerSize - m_nScrollY;
-        canvas::DrawCanvasObjects(m_pTemplate, hDC, ox, oy, false);
+        canvas::DrawCanvasObjects(m_pTemplate, hDC, ox, oy, false, DRAW_CURRENT_LAST);
     }
     canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_hRulerPen, m_hRulerFont);
     if (GetFocus() == m_hWnd) {

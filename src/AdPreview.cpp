@@ -28,6 +28,7 @@ void AdPreview::Paint(HDC hDC, const RECT &rcClient)
     FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     if (!m_pTemplate)
         return;
-    // The sample ads in the chosen colours come last, above every other object.
-    canvas::DrawCanvasObjects(m_pTemplate, hDC, -m_nScrollX, -m_nScrollY, true);
+    // The objects stack as on the page, whichever is current; the sample ads in the chosen
+    // colours come last, above every other object.
+    canvas::DrawCanvasObjects(m_pTemplate, hDC, -m_nScrollX, -m_nScrollY, true, DRAW_LIST_ORDER);
 }

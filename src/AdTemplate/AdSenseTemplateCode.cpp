@@ -1,6 +1,7 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/AdFormats.h"
 #include "AdTemplate/AdSense.h"
+#include "AdTemplate/CodeEscape.h"
 #include "misc/WinUtil.h"
 #include <stdarg.h>
 #include <stdio.h>
@@ -49,20 +50,23 @@ private:
     size_t m_nUsed = 0;
 };
 
-// The IDs may come from a file without their terminator: print at most their field.
-const int kIDMax = AD_ID_SIZE - 1;
+// The IDs may come from a file without their terminator: read at most their field.
+const size_t kIDMax = AD_ID_SIZE - 1;
 
 // The classic ad code: settings in script variables, then the script that writes the ad
 // frame where it stands.
 void WriteShowAdsScript(CodeWriter &code, const AdSenseInfo &info)
 {
+    // The IDs are checked only where the user types them; a file may hold anything.
     code.Write("      <script type=\"text/javascript\"><!--\r\n");
-    code.Write("        google_ad_client = \"%.*s\";\r\n", kIDMax, info.szPubID);
+    code.Write("        google_ad_client = \"%s\";\r\n",
+               EscapeScriptString(info.szPubID, kIDMax).c_str());
     code.Write("        google_ad_width = %d;\r\n", info.nWidth);
     code.Write("        google_ad_height = %d;\r\n", info.nHeight);
     code.Write("        google_ad_format = \"%s\";\r\n", GetAdFormatCode(&info));
     code.Write("        google_ad_type = \"text\";\r\n");
-    code.Write("        google_ad_channel = \"%.*s\";\r\n", kIDMax, info.szChannelID);
+    code.Write("        google_ad_channel = \"%s\";\r\n",
+               EscapeScriptString(info.szChannelID, kIDMax).c_str());
     code.Write("        google_color_border = \"%s\";\r\n", ColorToHex(info.crBorder));
     code.Write("        google_color_bg = \"%s\";\r\n", ColorToHex(info.crBG));
     code.Write("        google_color_link = \"%s\";\r\n", ColorToHex(info.crTitle));
@@ -76,13 +80,14 @@ void WriteShowAdsScript(CodeWriter &code, const AdSenseInfo &info)
 // element, which already holds the ad's place at its exact size.
 void WriteAsyncAdScript(CodeWriter &code, const AdSenseInfo &info)
 {
-    code.Write("      <script async src=\"%s?client=ca-%.*s\" crossorigin=\"anonymous\"></script>\r\n",
-               kAsyncAdScriptAddress, kIDMax, info.szPubID);
+    // In the script's address the ID is a query value; in the ins it is an attribute.
+    code.Write("      <script async src=\"%s?client=ca-%s\" crossorigin=\"anonymous\"></script>\r\n",
+               kAsyncAdScriptAddress, PercentEncode(info.szPubID, kIDMax).c_str());
     code.Write("      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:%dpx;height:%dpx\" "
-               "data-ad-client=\"ca-%.*s\"",
-               info.nWidth, info.nHeight, kIDMax, info.szPubID);
+               "data-ad-client=\"ca-%s\"",
+               info.nWidth, info.nHeight, EscapeAttribute(info.szPubID, kIDMax).c_str());
     if (info.szChannelID[0])
-        code.Write(" data-ad-channel=\"%.*s\"", kIDMax, info.szChannelID);
+        code.Write(" data-ad-channel=\"%s\"", EscapeAttribute(info.szChannelID, kIDMax).c_str());
     code.Write("></ins>\r\n");
     code.Write("      <script>(adsbygoogle = window.adsbygoogle || []).push({});</script>\r\n");
 }
@@ -112,7 +117,11 @@ const char *AdSenseTemplate::GetCode(AdCodeStyle nStyle)
 
     code.Write("<table width=\"%lld\" height=\"%lld\" cellpadding=\"0\" cellspacing=\"0\">\r\n", W, H);
     code.Write("  <tr>\r\n");
-    code.Write("    <td width=\"%lld\" background=\"images/%s.jpg\">\r\n", W, szName);
+    // The picture's address, percent-encoded: a '#', '%' or space in a template's name
+    // would otherwise cut or change it, and a letter outside ASCII must reach the server as
+    // UTF-8, whatever the encoding of the page.
+    code.Write("    <td width=\"%lld\" background=\"images/%s.jpg\">\r\n", W,
+               PercentEncode(szName, sizeof(szName)).c_str());
     code.Write("      <div align=\"center\" style=\"padding-left:%lldpx;padding-top:%lldpx;"
                "padding-right:%lldpx;padding-bottom:%lldpx;line-height:0\">\r\n",
                (long long)rcAd.left - rcPic.left, (long long)rcAd.top - rcPic.top,

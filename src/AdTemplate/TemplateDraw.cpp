@@ -5,11 +5,11 @@
 #include "misc/IntMath.h"
 
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                           bool bNoOutline)
+                           bool bNoOutline, DrawOrder nOrder)
 {
     // The ad unit is the canvases' to draw, above everything else.
     const AdObj *pAdUnit = pTemplate->GetAdSense();
-    AdObj *pCurrent = pTemplate->GetCurrent();
+    AdObj *pCurrent = nOrder == DRAW_CURRENT_LAST ? pTemplate->GetCurrent() : nullptr;
     for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
         if (pObj == pAdUnit || pObj == pCurrent)
             continue;
@@ -32,5 +32,5 @@ void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC)
                    ClampToInt((long long)rcPicture.bottom - rcPicture.top)};
     FillRect(hDC, &rcFill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     DrawTemplateOrnaments(pTemplate, hDC, ClampToInt(-(long long)rcPicture.left),
-                          ClampToInt(-(long long)rcPicture.top), true);
+                          ClampToInt(-(long long)rcPicture.top), true, DRAW_LIST_ORDER);
 }

@@ -3,14 +3,19 @@
 
 class AdSenseTemplate;
 
-// Every object but the ad unit in list order with the current one last, each at the given
-// drawing offset. The ad unit is left to the caller: the canvases put it above everything,
-// the background picture leaves it out.
+// How overlapping objects stack. The file's list order is what the page shows; only the
+// editing canvas lifts the current object above the others, so the user sees what a drag
+// or a nudge moves.
+enum DrawOrder { DRAW_LIST_ORDER, DRAW_CURRENT_LAST };
+
+// Every object but the ad unit in the given order, each at the given drawing offset. The
+// ad unit is left to the caller: the canvases put it above everything, the background
+// picture leaves it out.
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                           bool bNoOutline);
+                           bool bNoOutline, DrawOrder nOrder);
 
 // The template's background picture with the top-left corner of its picture rectangle
 // (AdSenseTemplate::GetPictureRect) at (0, 0) of hDC: white, then every object but the ad
-// unit without outlines. The ad unit's place stays white unless ornaments cover it; the
-// page puts the live ad there.
+// unit without outlines, in list order whichever object is current. The ad unit's place
+// stays white unless ornaments cover it; the page puts the live ad there.
 void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC);

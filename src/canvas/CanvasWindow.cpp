@@ -92,11 +92,11 @@ bool HandleScrollRequest(HWND hWnd, int nBar, WPARAM wParam, int nLineStep, int 
 }
 
 void DrawCanvasObjects(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                       bool bNoOutline)
+                       bool bNoOutline, DrawOrder nOrder)
 {
     // Every paint draws the whole template, so it knows every picture still in use.
     ReleaseUnusedPictures(pTemplate);
-    DrawTemplateOrnaments(pTemplate, hDC, nOffsetX, nOffsetY, bNoOutline);
+    DrawTemplateOrnaments(pTemplate, hDC, nOffsetX, nOffsetY, bNoOutline, nOrder);
     if (AdSense *pAdSense = pTemplate->GetAdSense()) {
         pAdSense->SetOffset(nOffsetX, nOffsetY);
         pAdSense->Draw(hDC, bNoOutline);

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include "AdTemplate/TemplateDraw.h"
 #include "canvas/GdiScope.h"
 
 class AdSenseTemplate;
@@ -54,10 +55,11 @@ bool UpdateScrollBars(HWND hWnd, AdSenseTemplate *pTemplate, int nReserved, int 
 // moved; *pPos then holds it.
 bool HandleScrollRequest(HWND hWnd, int nBar, WPARAM wParam, int nLineStep, int *pPos);
 
-// The ornaments (DrawTemplateOrnaments), then the ad unit above everything: what both
-// canvases show. The picture cache lets go of pictures the template no longer holds.
+// The ornaments (DrawTemplateOrnaments) in the given order, then the ad unit above
+// everything: what both canvases show. The picture cache lets go of pictures the template
+// no longer holds.
 void DrawCanvasObjects(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                       bool bNoOutline);
+                       bool bNoOutline, DrawOrder nOrder);
 
 // Handles WM_PAINT by drawing the whole client area off-screen with paint(hDC, rcClient)
 // and copying it in one BitBlt (or straight onto the window when no buffer can be made).

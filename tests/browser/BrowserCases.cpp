@@ -4,7 +4,9 @@
 // the template file, its background picture (images\<id>.jpg, exported through the real
 // image library) and one page per code form and document mode, whose ad scripts are
 // swapped for local stand-ins. A few cases also get the program's browser preview, in
-// preview\<id>\. manifest.json lists the cases with what the checks need.
+// preview\<id>\. Two more cases are saved under names an address must encode. Beside
+// them, the templates whose IDs hold what a damaged file may hold (UntrustedCases.cpp).
+// manifest.json lists the cases with what the checks need.
 //
 // Usage: browser_cases.exe   (prints the folder it wrote, exits 1 on any failure)
 #include "AdTemplate/AdFormats.h"
@@ -12,18 +14,17 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/TemplateExport.h"
 #include "BrowserPreview.h"
+#include "CasePages.h"
 #include "PictraUtil.h"
 #include "PixelCanvas.h"
 #include "TestSupport.h"
+#include "UntrustedCases.h"
 
 #include <stdio.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-const char kShowAdsAddress[] = "https://pagead2.googlesyndication.com/pagead/show_ads.js";
-const char kAsyncAddress[] = "https://pagead2.googlesyndication.com/pagead/js/adsbygoogle.js";
 
 enum Variant { VARIANT_NONE, VARIANT_SIDES, VARIANT_NEGATIVE };
 const char *const kVariantNames[] = {"none", "sides", "negative"};
@@ -110,24 +111,15 @@ void BuildTemplate(AdSenseTemplate &tpl, int nFormat, Variant variant, const std
     }
 }
 
-std::string Replace(std::string text, const std::string &from, const std::string &to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // The code as a publisher pastes it into a page, with the ad scripts served from the
 // stand-in folder instead of AdSense. The body has no margin and a colour no picture
 // holds, so the table's edges show in the screenshot.
 std::string Page(const std::string &id, const std::string &code, bool bStandards)
 {
-    std::string body = Replace(code, kShowAdsAddress, "standin/show_ads.js");
-    body = Replace(body, kAsyncAddress, "standin/adsbygoogle.js");
     std::string page = bStandards ? "<!DOCTYPE html>\r\n" : "";
     page += "<html>\r\n<head>\r\n<title>" + id + "</title>\r\n"
             "<style>body { margin: 0; background: #00c0c0; }</style>\r\n"
-            "</head>\r\n<body>\r\n" + body + "</body>\r\n</html>\r\n";
+            "</head>\r\n<body>\r\n" + WithStandIns(code) + "</body>\r\n</html>\r\n";
     return page;
 }
 
@@ -138,19 +130,26 @@ std::string RectJson(const RECT &rc)
     return sz;
 }
 
-bool Fail(const std::string &what)
-{
-    fprintf(stderr, "browser_cases: %s\n", what.c_str());
-    return false;
-}
+// Templates saved under names that an address must carry percent-encoded: their pictures
+// are exported under these very names, as the export dialog proposes.
+struct NamedCase {
+    const char *szId;
+    const char *szName;  // ANSI
+};
+const NamedCase kNamedCases[] = {{"name-tom", "Tom & Jerry #1 100%"}, {"name-cafe", "Caf\xE9"}};
 
-// Writes one case; appends its manifest entry.
+// Writes one case; appends its manifest entry. The template is saved as <name>.atp, its
+// picture exported as images\<name>.jpg; the pages are <id>.<form>.<mode>.html. Without a
+// name of its own, a case's name is its id.
 bool WriteCase(PictraUtil &binding, const std::string &folder, int nFormat, Variant variant,
-               int nMargin, const std::string &picture, std::string *pManifest)
+               int nMargin, const std::string &picture, const NamedCase *pNamed,
+               std::string *pManifest)
 {
     char szId[64];
     snprintf(szId, sizeof(szId), "f%02d-%s-m%d", nFormat, kVariantNames[variant], nMargin);
-    const std::string id = szId;
+    const std::string id = pNamed ? pNamed->szId : szId;
+    const std::string name = pNamed ? pNamed->szName : szId;
+    const std::string nameEntry = pNamed ? ", \"name\": " + AnsiAsJson(pNamed->szName) : "";
 
     AdSenseTemplate tpl;
     BuildTemplate(tpl, nFormat, variant, picture);
@@ -158,10 +157,10 @@ bool WriteCase(PictraUtil &binding, const std::string &folder, int nFormat, Vari
     tpl.SetMarginTop(nMargin);
     tpl.SetMarginRight(nMargin);
     tpl.SetMarginBottom(nMargin);
-    // Saved beside the pages: the code then names images/<id>.jpg.
-    if (!tpl.SaveAs((folder + id + ".atp").c_str()))
+    // Saved beside the pages: the code then names images/<name>.jpg.
+    if (!tpl.SaveAs((folder + name + ".atp").c_str()))
         return Fail("cannot save " + id);
-    const std::string jpeg = folder + "images\\" + id + ".jpg";
+    const std::string jpeg = folder + "images\\" + name + ".jpg";
     if (!ExportTemplateImage(&tpl, jpeg.c_str(), 85))
         return Fail("cannot export " + jpeg);
     int size[2] = {0, 0};
@@ -197,7 +196,7 @@ bool WriteCase(PictraUtil &binding, const std::string &folder, int nFormat, Vari
              "\"picture\": %s, \"ad\": %s, \"jpeg\": [%d, %d]%s}",
              pManifest->empty() ? "" : ",\n", id.c_str(), nFormat, kVariantNames[variant],
              nMargin, RectJson(rcPicture).c_str(), RectJson(*tpl.GetAdSense()->GetPos()).c_str(),
-             size[0], size[1], preview.c_str());
+             size[0], size[1], (preview + nameEntry).c_str());
     *pManifest += szEntry;
     return true;
 }
@@ -224,8 +223,14 @@ int main()
     for (int nFormat = 1; nFormat <= AD_FORMAT_COUNT; ++nFormat)
         for (Variant variant : {VARIANT_NONE, VARIANT_SIDES, VARIANT_NEGATIVE})
             for (int nMargin : kMargins)
-                if (!WriteCase(binding, folder, nFormat, variant, nMargin, picture, &manifest))
+                if (!WriteCase(binding, folder, nFormat, variant, nMargin, picture, nullptr,
+                               &manifest))
                     return 1;
+    for (const NamedCase &named : kNamedCases)
+        if (!WriteCase(binding, folder, 1, VARIANT_SIDES, 3, picture, &named, &manifest))
+            return 1;
+    if (!WriteUntrustedCases(folder))
+        return 1;
     if (!testsupport::WriteFileBytes(folder + "manifest.json", "[\n" + manifest + "\n]\n")) {
         Fail("cannot write the manifest");
         return 1;

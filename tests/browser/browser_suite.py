@@ -7,7 +7,8 @@ out side by side in one grid page of that mode: each case's page body in a box o
 page's colour, as if pasted into its own page. Each grid is measured through the DOM and
 captured in one screenshot; the pixel checks (check.js) then run in the same browser.
 The program's browser preview pages of a few cases are opened as they are written, and
-their sample-ads picture is checked on the placeholder.
+their sample-ads picture is checked on the placeholder. The pages of templates whose IDs
+hold what a damaged file may hold are opened one by one (untrusted.py).
 One document per grid rather than one frame per case page: frames made the loading
 several times slower.
 
@@ -24,9 +25,11 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 from devtools import Browser, BrowserError  # noqa: E402
+from untrusted import check_untrusted  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FORMS = ('show_ads', 'async')
@@ -71,25 +74,39 @@ def layout(cases):
 
 
 def page_body(folder, page):
-    with open(os.path.join(folder, page), encoding='ascii', newline='') as f:
+    """The body's bytes as latin-1 text, so that they are written back unchanged."""
+    with open(os.path.join(folder, page), encoding='latin-1', newline='') as f:
         text = f.read()
     return text[text.index('<body>\r\n') + 8:text.index('</body>')]
 
 
+def picture_address(case):
+    """Where the case's exported picture is served: images/ and the template's name."""
+    return 'images/' + urllib.parse.quote(case.get('name', case['id'])) + '.jpg'
+
+
+
+
 def write_grid(folder, name, cases, places, form, mode):
-    boxes = []
+    """Writes the grid page, declared UTF-8 as most pages are today; answers the failures:
+    code that is not ASCII, which would read differently in a page of another encoding."""
+    boxes, failures = [], []
     for case in cases:
         x, y = places[case['id']]
         body = page_body(folder, f'{case["id"]}.{form}.{mode}.html')
+        if not body.isascii():
+            failures.append(f'{case["id"]} {form} {mode}: the page code is not ASCII')
         boxes.append(
             f'<div class="case" id="{case["id"]}" style="position:absolute;left:{x}px;'
             f'top:{y}px;width:{case["width"] + SLACK}px;height:{case["height"] + SLACK}px;'
             f'background:#00c0c0">\r\n{body}</div>\r\n')
-    with open(os.path.join(folder, name), 'w', encoding='ascii', newline='') as f:
+    with open(os.path.join(folder, name), 'w', encoding='latin-1', newline='') as f:
         f.write('<!DOCTYPE html>\r\n' if mode == 'std' else '')
-        f.write('<html>\r\n<body style="margin:0;background:#202020">\r\n')
+        f.write('<html>\r\n<head><meta charset="utf-8"></head>\r\n')
+        f.write('<body style="margin:0;background:#202020">\r\n')
         f.write(''.join(boxes))
         f.write('</body>\r\n</html>\r\n')
+    return failures
 
 
 # Runs in the grid page once it has loaded: waits until every background picture is
@@ -244,7 +261,7 @@ def render_and_check(browser, folder, cases):
         for form in FORMS:
             for mode in MODES:
                 grid = f'grid.{form}.{mode}.html'
-                write_grid(folder, grid, cases, places, form, mode)
+                failures += write_grid(folder, grid, cases, places, form, mode)
                 browser.open(base + grid)
                 failures += dom_failures(cases, browser.evaluate(MEASURE), form, mode)
                 shot = f'shot.{form}.{mode}.png'
@@ -254,11 +271,13 @@ def render_and_check(browser, folder, cases):
                 shots.append((shot, form, mode, png))
         failures_previews, preview_shots = render_previews(browser, base, folder, cases)
         failures += failures_previews
+        failures_untrusted, untrusted = check_untrusted(browser, base, folder)
+        failures += failures_untrusted
         rendered = time.monotonic()
 
         browser.open(base + 'check.html')
         checks = [{'x': places[c['id']][0], 'y': places[c['id']][1], 'width': c['width'],
-                   'height': c['height'], 'jpeg': f'images/{c["id"]}.jpg', 'slack': SLACK,
+                   'height': c['height'], 'jpeg': picture_address(c), 'slack': SLACK,
                    'ad': ad_in_table(c)} for c in cases]
         # The grids place every case alike, so equal screenshots hold equal pixels and
         # answer alike: each distinct one is checked once.
@@ -272,7 +291,7 @@ def render_and_check(browser, folder, cases):
             arguments = ', '.join(json.dumps(a) for a in args)
             failures += [f'{name}: {text}'
                          for text in browser.evaluate(f'checkPreview({arguments})')]
-        return failures, rendered
+        return failures, rendered, untrusted
     finally:
         server.shutdown()
 
@@ -293,7 +312,7 @@ def main():
         with Browser(chromium) as browser:  # starts while the cases are written
             folder, cases = prepare_cases(args)
             written = time.monotonic()
-            failures, rendered = render_and_check(browser, folder, cases)
+            failures, rendered, untrusted = render_and_check(browser, folder, cases)
     except BrowserError as error:
         fail(f'chromium: {error}')
     done = time.monotonic()
@@ -302,7 +321,8 @@ def main():
         print(line)
     previews = sum('preview' in case for case in cases)
     print(f'browser suite: {len(cases)} templates x {len(FORMS)} code forms x {len(MODES)} '
-          f'document modes and {previews} browser previews, {len(failures)} failures; cases {written - started:.1f} s, '
+          f'document modes, {previews} browser previews and {untrusted} pages of untrusted IDs, '
+          f'{len(failures)} failures; cases {written - started:.1f} s, '
           f'rendering {rendered - written:.1f} s, pixel checks {done - rendered:.1f} s')
     sys.exit(1 if failures else 0)
 

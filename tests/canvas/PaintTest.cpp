@@ -58,13 +58,31 @@ TEST_F(Paint, PreviewDrawsFromTheCornerWithoutOutlines)
     ASSERT_TRUE(pPreview->Create(m_hParent, &rc));
     pPreview->UpdateScrollBars();
     auto shot = Capture(pPreview->GetHandle());
-    EXPECT_EQ(shot->At(175, 225), kRed);
+    EXPECT_EQ(shot->At(125, 175), kRed);
     EXPECT_EQ(shot->At(650, 95), kBorder);
     EXPECT_EQ(shot->At(10, 10), kBorder);
     // Neither handles nor dotted outlines.
     EXPECT_TRUE(shot->AllOf({98, 148, 100, 150}, RGB(255, 255, 255)));
     EXPECT_TRUE(shot->AllOf({250, 200, 252, 300}, RGB(255, 255, 255)));
     EXPECT_TRUE(shot->AllOf({738, 10, 740, 100}, RGB(255, 255, 255)));
+    DestroyWindow(pPreview->GetHandle());
+}
+
+// The preview shows the page: F2, later in the list, lies above F1 whichever is current
+// (the editing canvas lifts the current one, as the test above shows).
+TEST_F(Paint, PreviewStacksInListOrderWhicheverObjectIsCurrent)
+{
+    auto *pPreview = new AdPreview;
+    pPreview->SetTemplate(&m_tpl);
+    RECT rc = {0, 0, 800, 400};
+    ASSERT_TRUE(pPreview->Create(m_hParent, &rc));
+    for (AdFrame *pCurrent : {m_pF1, m_pF2}) {
+        m_tpl.SetCurrent(pCurrent);
+        pPreview->Refresh();
+        auto view = Capture(pPreview->GetHandle());
+        EXPECT_EQ(view->At(175, 225), kGreen) << pCurrent->m_szName;
+        EXPECT_EQ(view->At(125, 175), kRed) << pCurrent->m_szName;
+    }
     DestroyWindow(pPreview->GetHandle());
 }
 

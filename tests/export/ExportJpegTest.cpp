@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -39,6 +41,18 @@ protected:
         ClearPictureCache();
     }
     void TearDown() override { ClearPictureCache(); }
+
+    // A striped picture of w x h written by the library itself into a Temp copy, as the
+    // program makes them (picture objects draw no other file); empty on failure.
+    std::string WriteStripes(int w, int h)
+    {
+        PixelCanvas source(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                SetPixel(source.DC(), x, y, Stripes(x, y));
+        const std::string file = m_binding.MakeTempFileName(".jpg");
+        return m_binding.CaptureDCtoJPEG(source.DC(), 0, 0, w, h, file.c_str(), 90) ? file : "";
+    }
 
     PictraUtil m_binding;
     std::string m_strFolder;
@@ -142,8 +156,9 @@ TEST_F(RealLibrary, ExportedPictureIsTheCodesTable)
         ASSERT_TRUE(m_binding.DrawImageOnDC(file.c_str(), pic.DC(), 0, 0));
         const int fx = c.rcFrame.left - rcPicture.left, fy = c.rcFrame.top - rcPicture.top;
         EXPECT_TRUE(Near(pic.At(fx + 1, fy + 1), kFrame, 40)) << c.szWhat;
-        if (fx > 1 && fy > 1)
+        if (fx > 1 && fy > 1) {
             EXPECT_TRUE(Near(pic.At(fx - 2, fy - 2), RGB(255, 255, 255), 40)) << c.szWhat;
+        }
         EXPECT_EQ(10 - rcPicture.left, pad[0]) << c.szWhat;
         EXPECT_EQ(10 - rcPicture.top, pad[1]) << c.szWhat;
     }
@@ -152,13 +167,8 @@ TEST_F(RealLibrary, ExportedPictureIsTheCodesTable)
 TEST_F(RealLibrary, RememberedPicturesLookLikeTheFile)
 {
     // A picture written by the library itself, then drawn both ways.
-    PixelCanvas source(40, 30);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            SetPixel(source.DC(), x, y, Stripes(x, y));
-    // A copy as the program makes them: picture objects draw no other file.
-    const std::string file = m_binding.MakeTempFileName(".jpg");
-    ASSERT_TRUE(m_binding.CaptureDCtoJPEG(source.DC(), 0, 0, 40, 30, file.c_str(), 90));
+    const std::string file = WriteStripes(40, 30);
+    ASSERT_FALSE(file.empty());
 
     PixelCanvas direct(100, 80), remembered(100, 80);
     ASSERT_TRUE(m_binding.DrawImageOnDC(file.c_str(), direct.DC(), 7, 9));
@@ -170,4 +180,42 @@ TEST_F(RealLibrary, RememberedPicturesLookLikeTheFile)
     image.Draw(remembered.DC(), true);  // draws from it
     EXPECT_EQ(GetPictureCacheCount(), 1);
     EXPECT_TRUE(remembered.SameAs(direct));
+}
+
+// The JPEG that goes on the user's site stacks the objects in list order: the same pixels
+// whichever of two overlapping objects was clicked last.
+TEST_F(RealLibrary, ThePictureDoesNotDependOnTheCurrentObject)
+{
+    const std::string picture = WriteStripes(60, 40);
+    ASSERT_FALSE(picture.empty());
+
+    AdSenseTemplate tpl;
+    tpl.New();  // the ad unit at 10, 10, 738, 100
+    auto *pImage = new Pictra;
+    pImage->SetFile(picture.c_str());
+    pImage->m_rcPos = {20, 120, 80, 160};
+    tpl.Add(pImage);
+    auto *pText = new AdText;
+    pText->SetText("");
+    pText->m_rcPos = {50, 140, 150, 180};
+    pText->m_crBack = RGB(0, 160, 0);
+    tpl.Add(pText);
+
+    std::unique_ptr<PixelCanvas> shots[2];
+    std::string bytes[2];
+    AdObj *const current[2] = {pText, pImage};
+    for (int i = 0; i < 2; i++) {
+        tpl.SetCurrent(current[i]);
+        const std::string file = m_strFolder + "current" + std::to_string(i) + ".jpg";
+        ASSERT_TRUE(ExportTemplateImage(&tpl, file.c_str(), 85));
+        int size[2] = {0, 0};
+        ASSERT_TRUE(m_binding.GetImageSize(file.c_str(), size));
+        shots[i] = std::make_unique<PixelCanvas>(size[0], size[1]);
+        ASSERT_TRUE(m_binding.DrawImageOnDC(file.c_str(), shots[i]->DC(), 0, 0));
+        bytes[i] = testsupport::ReadFileBytes(file);
+    }
+    EXPECT_TRUE(shots[0]->SameAs(*shots[1]));
+    EXPECT_EQ(bytes[0], bytes[1]);
+    // The picture spans 10..150 x 10..180: template (65, 150), under both, shows the text.
+    EXPECT_TRUE(Near(shots[0]->At(55, 140), RGB(0, 160, 0), 40));
 }

@@ -43,7 +43,8 @@ protected:
         RECT unit = {100, 20, 828, 110};
         m_tpl.GetAdSense()->SetPos(&unit);
 
-        // The text comes first in the list but is current, so it lies above the frame.
+        // The text comes first in the list and is current; the frame lies above it all
+        // the same, as the list orders them.
         m_pText = new AdText;
         m_pText->SetText("");
         m_pText->m_rcPos = {30, 30, 90, 50};
@@ -91,8 +92,9 @@ TEST_F(ExportImage, BoundsPlusMarginsWithTheOriginMovedOut)
     EXPECT_EQ(pic->At(5, 5), kBlue);
     EXPECT_EQ(pic->At(6, 6), kRed);
     EXPECT_TRUE(pic->AllOf({0, 0, 5, 110}, RGB(255, 255, 255)));
-    // The current text lies above the frame where they overlap.
-    EXPECT_EQ(pic->At(35, 35), kGreen);
+    // The frame, later in the list, lies above the current text where they overlap.
+    EXPECT_EQ(pic->At(35, 35), kRed);
+    EXPECT_EQ(pic->At(80, 35), kGreen);
     // The ad unit is never drawn: its place stays white.
     EXPECT_TRUE(pic->AllOf({95, 30, 823, 105}, RGB(255, 255, 255)));
     // No outline, dotted or solid, and no handle anywhere.
@@ -110,13 +112,19 @@ TEST_F(ExportImage, MarginZeroCoversExactlyTheObjects)
     EXPECT_EQ(pic->At(0, 0), kBlue);
 }
 
-TEST_F(ExportImage, CurrentObjectOnTopWhateverTheListOrder)
+// The picture on the user's site must not depend on which object was clicked last.
+TEST_F(ExportImage, ListOrderWhicheverObjectIsCurrent)
 {
-    m_tpl.SetCurrent(m_pFrame);
-    ASSERT_TRUE(m_edit.ExportImage(m_strFile.c_str(), 85));
-    auto pic = ReadPicture(m_strFile);
-    ASSERT_TRUE(pic);
-    EXPECT_EQ(pic->At(30, 30), kRed);
+    std::unique_ptr<PixelCanvas> pictures[2];
+    AdObj *const current[2] = {m_pText, m_pFrame};
+    for (int i = 0; i < 2; i++) {
+        m_tpl.SetCurrent(current[i]);
+        ASSERT_TRUE(m_edit.ExportImage(m_strFile.c_str(), 85));
+        pictures[i] = ReadPicture(m_strFile);
+        ASSERT_TRUE(pictures[i]);
+    }
+    EXPECT_EQ(pictures[0]->At(30, 30), kRed);
+    EXPECT_TRUE(pictures[0]->SameAs(*pictures[1]));
 }
 
 TEST_F(ExportImage, NothingIsWrittenWithoutABinding)

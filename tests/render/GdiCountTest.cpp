@@ -117,7 +117,7 @@ TEST(GdiCount, PicturesNoLongerInTheTemplateGiveTheirBitmapsBack)
     PixelCanvas canvas(200, 200);
     const long before = gdicount::LiveObjects();
     // What a canvas does on each paint.
-    auto paint = [&] { canvas::DrawCanvasObjects(&tpl, canvas.DC(), 0, 0, true); };
+    auto paint = [&] { canvas::DrawCanvasObjects(&tpl, canvas.DC(), 0, 0, true, DRAW_LIST_ORDER); };
     paint();
     ASSERT_EQ(GetPictureCacheCount(), 3);
     const long withAll = gdicount::LiveObjects();
