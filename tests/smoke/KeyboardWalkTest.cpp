@@ -17,6 +17,8 @@ class KeyboardWalk : public ::testing::Test {
 protected:
     void Key(WORD vk, WORD modifiers = 0)
     {
+        // Keys go to the foreground window: the program's, as the walk began.
+        RunningProgram::KeepInFront(m_hMain);
         RunningProgram::PressKey(vk, (modifiers & CTRL) != 0, (modifiers & SHIFT) != 0,
                                  (modifiers & ALT) != 0);
         ++m_nKeys;

@@ -47,6 +47,7 @@ protected:
     // The user clicks into a control: the canvas on the ad unit, or an ID edit.
     void ClickInto(int nStart)
     {
+        RunningProgram::KeepInFront(m_hMain);
         if (nStart == CANVAS) {
             // The ruler takes 32 pixels; the new ad unit lies at the template's origin. Each
             // click lands elsewhere on it: two in one place would be a double-click.

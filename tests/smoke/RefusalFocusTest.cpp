@@ -20,6 +20,7 @@ protected:
 
     void Press(WORD vk, bool bCtrl = false, bool bShift = false, bool bAlt = false)
     {
+        RunningProgram::KeepInFront(m_hMain);
         RunningProgram::PressKey(vk, bCtrl, bShift, bAlt);
         ASSERT_TRUE(RunningProgram::Settle(m_hMain));
     }
@@ -54,6 +55,7 @@ protected:
         HWND hEdit = RunningProgram::FindControl(m_hMain, IDC_EDTPUBID);
         RECT rc;
         GetClientRect(hEdit, &rc);
+        RunningProgram::KeepInFront(m_hMain);
         RunningProgram::ClickAt(hEdit, rc.right / 2, rc.bottom / 2);
         Press(VK_END);
         RunningProgram::TypeText("x");

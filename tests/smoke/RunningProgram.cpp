@@ -98,6 +98,10 @@ HWND RunningProgram::StartMainWindow(const char *name, const std::string &extraS
     HWND hMain = WaitForWindow(title.empty() ? NewTemplateTitle() : title);
     if (!hMain)
         return nullptr;
+    // A modifier an earlier program never saw released would turn the keys into shortcuts.
+    for (WORD vk : {VK_CONTROL, VK_SHIFT, VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT})
+        if (GetAsyncKeyState(vk) < 0)
+            SendKeyEvent(vk, true);
     BringToFront(hMain);
     Settle(hMain);
     return hMain;
@@ -253,8 +257,11 @@ std::string RunningProgram::Describe(HWND hWnd)
 std::string RunningProgram::FocusProblem(HWND hAny)
 {
     HWND hFocus = FocusOf(hAny);
-    if (!hFocus)
-        return "no window has the focus";
+    if (!hFocus) {
+        HWND hForeground = GetForegroundWindow();
+        return "no window has the focus; the foreground window is " +
+               (hForeground ? Describe(hForeground) : std::string("none"));
+    }
     for (HWND h = hFocus; h; h = GetAncestor(h, GA_PARENT)) {
         if (h == GetDesktopWindow())
             break;
@@ -268,6 +275,19 @@ std::string RunningProgram::FocusProblem(HWND hAny)
 void RunningProgram::BringToFront(HWND hWnd)
 {
     SetForegroundWindow(hWnd);
+}
+
+void RunningProgram::KeepInFront(HWND hAny)
+{
+    const DWORD dwThread = GetWindowThreadProcessId(hAny, nullptr);
+    HWND hForeground = GetForegroundWindow();
+    if (hForeground && GetWindowThreadProcessId(hForeground, nullptr) == dwThread)
+        return;
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(dwThread, &info);
+    SetForegroundWindow(info.hwndActive ? info.hwndActive : hAny);
+    Settle(hAny);
 }
 
 void RunningProgram::PressKey(WORD vk, bool bCtrl, bool bShift, bool bAlt)

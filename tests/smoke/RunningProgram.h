@@ -79,6 +79,9 @@ public:
 
     // Brings the program's window to the front, so that keys go to it.
     static void BringToFront(HWND hWnd);
+    // When another program has taken the foreground, gives it back to the window that was
+    // active in hAny's program.
+    static void KeepInFront(HWND hAny);
     // One key pressed and released while the given modifiers are held.
     static void PressKey(WORD vk, bool bCtrl = false, bool bShift = false, bool bAlt = false);
     // Letters and digits, as typed.
