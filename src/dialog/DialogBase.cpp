@@ -4,6 +4,7 @@
 
 #include "dialog/ColorPanel.h"
 #include "dialog/IntEdit.h"
+#include "dialog/ModalRun.h"
 
 namespace {
 DialogBase::ShownHook s_pfnShownHook = nullptr;
@@ -42,6 +43,7 @@ int DialogBase::ShowModal()
 {
     if (!m_hWnd)
         return IDCANCEL;
+    modalrun::Scope modal;
     HWND hOwner = GetWindow(m_hWnd, GW_OWNER);
     const bool bOwnerEnabled = hOwner && IsWindowEnabled(hOwner);
     if (bOwnerEnabled)

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "dialog/ModalRun.h"
+
 namespace prompts {
 
 namespace {
@@ -36,6 +38,7 @@ Functions Install(const Functions &functions)
 
 int Message(HWND hOwner, const char *szText, const char *szCaption, UINT uType)
 {
+    modalrun::Scope modal;
     return s_functions.MessageBox(hOwner, szText, szCaption, uType);
 }
 
@@ -47,10 +50,29 @@ int MessageF(HWND hOwner, const char *szCaption, UINT uType, const char *szForma
     return Message(hOwner, szText, szCaption, uType);
 }
 
-bool OpenFile(OPENFILENAMEA *pofn) { return s_functions.GetOpenFileName(pofn) != FALSE; }
-bool SaveFile(OPENFILENAMEA *pofn) { return s_functions.GetSaveFileName(pofn) != FALSE; }
-bool PickColor(CHOOSECOLORA *pcc) { return s_functions.ChooseColor(pcc) != FALSE; }
-bool PickFont(CHOOSEFONTA *pcf) { return s_functions.ChooseFont(pcf) != FALSE; }
+bool OpenFile(OPENFILENAMEA *pofn)
+{
+    modalrun::Scope modal;
+    return s_functions.GetOpenFileName(pofn) != FALSE;
+}
+
+bool SaveFile(OPENFILENAMEA *pofn)
+{
+    modalrun::Scope modal;
+    return s_functions.GetSaveFileName(pofn) != FALSE;
+}
+
+bool PickColor(CHOOSECOLORA *pcc)
+{
+    modalrun::Scope modal;
+    return s_functions.ChooseColor(pcc) != FALSE;
+}
+
+bool PickFont(CHOOSEFONTA *pcf)
+{
+    modalrun::Scope modal;
+    return s_functions.ChooseFont(pcf) != FALSE;
+}
 
 FileDialog::FileDialog(HWND hOwner, const char *szFilter, const char *szInitialDir,
                        const char *szTitle)

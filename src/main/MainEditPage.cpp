@@ -123,6 +123,9 @@ void TfmMain::OnDragEnd(AdEdit *)
 
 void TfmMain::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)
 {
+    // The canvas acts only while the user sees it.
+    if (m_nActivePage != PAGE_EDIT)
+        return;
     const int nStep = bShift ? 10 : 1;
     switch (nKey) {
     case VK_LEFT: NudgeCurrent(-nStep, 0); break;

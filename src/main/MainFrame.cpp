@@ -218,10 +218,16 @@ void TfmMain::ShowPage(int nPage)
         return;
     m_nActivePage = nPage;
     SendMessageA(m_hTabs, TCM_SETCURSEL, nPage, 0);
-    // Only the active page takes input.
+    // Only the active page takes input. The focus moves into it before the others go, so
+    // that no key ever reaches a control the user cannot see.
+    EnableWindow(m_hPages[nPage], TRUE);
+    ShowWindow(m_hPages[nPage], SW_SHOW);
+    FocusControl(PageEntryControl(nPage));
     for (int i = 0; i < PAGE_COUNT; ++i) {
-        EnableWindow(m_hPages[i], i == nPage);
-        ShowWindow(m_hPages[i], i == nPage ? SW_SHOW : SW_HIDE);
+        if (i == nPage)
+            continue;
+        EnableWindow(m_hPages[i], FALSE);
+        ShowWindow(m_hPages[i], SW_HIDE);
     }
     CheckMenuRadioItem(GetMenu(m_hWnd), IDM_VIEW_EDITOR, IDM_VIEW_CODE, IDM_VIEW_EDITOR + nPage,
                        MF_BYCOMMAND);

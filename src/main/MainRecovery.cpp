@@ -24,6 +24,12 @@ void TfmMain::tmRecoveryTimer()
         m_pRecovery->Remove();
 }
 
+void TfmMain::WriteRecoveryCopy()
+{
+    if (m_pRecovery && FTemplate && FTemplate->IsModified())
+        m_pRecovery->Write(*FTemplate);
+}
+
 void TfmMain::RemoveRecoveryCopy()
 {
     if (m_pRecovery)

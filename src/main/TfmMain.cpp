@@ -8,6 +8,7 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "PictraUtil.h"
 #include "RecoveryFile.h"
+#include "dialog/ModalRun.h"
 #include "dialog/Prompts.h"
 #include "main/MainLayout.h"
 #include "resource.h"
@@ -168,16 +169,22 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         else
             tmMainTimer();
         return 0;
+    // Activated while minimised, the window has nothing to show the focus in yet.
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
+        return 0;
+    // The window itself takes no keys: the focus goes on to a control.
+    case WM_SETFOCUS:
+        FocusControl(m_hLastFocus);
+        return 0;
     case WM_CLOSE:
         if (FormCloseQuery())
             DestroyWindow(m_hWnd);
         return 0;
-    // Log-off and shutdown: the same question as a close, and the same tear-down.
     case WM_QUERYENDSESSION:
-        return FormCloseQuery() ? TRUE : FALSE;
+        return QueryEndSession() ? TRUE : FALSE;
     case WM_ENDSESSION:
-        if (wParam)
-            DestroyWindow(m_hWnd);
+        EndSession(wParam != 0);
         return 0;
     case WM_DESTROY:
         FormDestroy();
@@ -218,7 +225,8 @@ void TfmMain::FormDestroy()
 {
     SaveSettings(FSettings, GetSettingsPath());
     m_recent.Save(GetSettingsPath());
-    RemoveRecoveryCopy();
+    if (!m_bKeepRecoveryCopy)
+        RemoveRecoveryCopy();
     // The canvases still hold the template: they go first, with their windows.
     for (HWND &hPage : m_hPages) {
         if (hPage)
@@ -301,10 +309,14 @@ bool TfmMain::QuerySaveChanges(SaveBefore before)
 
 bool TfmMain::FormCloseQuery()
 {
+    // No template yet (the start-up choice has not run or is still running): nothing to save.
+    if (FStarted && !FTemplate->GetFilePath()[0])
+        return StartupAllowsClose();
+    // The code that opened a modal window goes on with the template when it ends: while one
+    // is open, a close (another program's, never the user's, whose window is disabled) waits.
+    if (modalrun::IsRunning())
+        return false;
     if (!FStarted)
         return true;
-    // No template yet (the start-up choice has not run or is still running): nothing to save.
-    if (!FTemplate->GetFilePath()[0])
-        return StartupAllowsClose();
     return QuerySaveChanges();
 }

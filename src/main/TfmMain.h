@@ -25,9 +25,9 @@ class RecoveryFile;
 // their windows.
 //
 // Its sources are split by concern: TfmMain.cpp (creation and tear-down order, the views,
-// the close question), MainFrame.cpp (controls, pages and layout), MainCommands.cpp (the
+// the close question), MainFrame.cpp (controls, pages and layout), MainFocus.cpp (the keyboard focus), MainCommands.cpp (the
 // command table and the File commands), MainEditPage.cpp, MainPreviewPage.cpp,
-// MainCodePage.cpp and MainStartup.cpp.
+// MainCodePage.cpp, MainStartup.cpp, MainRecovery.cpp and MainSession.cpp.
 class TfmMain : public TemplateHost, public AdEditOwner {
 public:
     static const char *const ClassName;
@@ -49,6 +49,8 @@ public:
     HWND GetHandle() const { return m_hWnd; }
     // The window's keyboard shortcuts; true when msg was one of them and ran its command.
     bool TranslateShortcut(MSG *pMsg);
+    // True for a key on its way to a control of a hidden page: it must not go on.
+    bool FilterKey(MSG *pMsg);
 
     // TemplateHost
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
@@ -84,6 +86,9 @@ public:
     bool StartupAllowsClose();
     // The close question; true when the window may close.
     bool FormCloseQuery();
+    // Log-off, shutdown or an installer's restart: true when the session may end.
+    bool QueryEndSession();
+    void EndSession(bool bEnding);
 
     bool IsStarted() const { return FStarted; }
     AdEdit *GetAdEdit() const { return FAdEdit; }
@@ -123,6 +128,16 @@ private:
     void FitCanvasesToPanels();
     SIZE GetMinimumSize() const;
     void ShowPage(int nPage);
+
+    // MainFocus.cpp
+    // A control of this window that the user sees and can use (not the window itself).
+    bool IsUsableControl(HWND hControl) const;
+    // Where the focus goes in a page: the canvas on the edit page, else its first control.
+    HWND PageEntryControl(int nPage) const;
+    // The focus to hControl, or into the active page when hControl is not usable; kept for
+    // the next activation while the window is in the background.
+    void FocusControl(HWND hControl);
+    void OnActivate(bool bActive);
     void spMainChange();
     HBRUSH OnControlColor(HDC hDC, HWND hControl);
     void PaintTopPanel();
@@ -221,6 +236,8 @@ private:
     void RemoveRecoveryCopy();
     // Offers the copy an ended run left; true when it was restored into the template.
     bool OfferRecovery();
+    // The copy of a modified template written now, not at the next tick.
+    void WriteRecoveryCopy();
 
     HWND m_hWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
@@ -243,6 +260,10 @@ private:
     bool m_bDragging = false;
     HACCEL m_hAccelerators = nullptr;
     std::unique_ptr<RecoveryFile> m_pRecovery;
+    // The session's end was agreed to by the close question (the user chose what to keep).
+    bool m_bSessionCloseAgreed = false;
+    // A session that ends without the question leaves the copy for the next start.
+    bool m_bKeepRecoveryCopy = false;
 
     // Ticks of the start-up timer seen so far; kept per window, not per program.
     int m_nStartupTicks = 0;
@@ -251,6 +272,8 @@ private:
     // The ID edits' checks never run inside one another.
     bool m_bCheckingIds = false;
     int m_nActivePage = PAGE_EDIT;
+    // The control that had the focus when the window last went to the background.
+    HWND m_hLastFocus = nullptr;
 
     HWND m_hTabs = nullptr;
     HWND m_hStatusBar = nullptr;

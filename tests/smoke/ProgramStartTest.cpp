@@ -6,127 +6,33 @@
 #include <vector>
 
 #include "AdTemplate/AdSenseTemplate.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 
 namespace {
 
-// The title a new, unmodified template gives the main window: "Ornamo - [%s]" with the
-// template's path, which for a new template is the program folder + "output\noname.atp".
-std::string NewTemplateTitle(const std::string &programFolder)
-{
-    return "Ornamo - [" + programFolder + "output\\noname.atp]";
-}
 const char kWizardTitle[] = "Ornamo Wizard";
-
-// Long enough for a cold Wine start on a busy machine, short enough to notice a hang.
-// Generous: a loaded machine starts a Wine process slowly, and a pass costs no more.
-const DWORD kWindowTimeoutMs = 20000;
-const DWORD kExitTimeoutMs = 10000;
-
-struct WindowSearch {
-    DWORD pid = 0;
-    std::string title;
-    HWND found = nullptr;
-    std::vector<std::string> seen;  // the process's other titles, for the failure message
-};
-
-BOOL CALLBACK CheckWindow(HWND hWnd, LPARAM lParam)
-{
-    auto *search = reinterpret_cast<WindowSearch *>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hWnd, &pid);
-    if (pid != search->pid || !IsWindowVisible(hWnd))
-        return TRUE;
-    char szTitle[1024] = {};
-    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
-    // Paths compare without regard to case, as the file system does.
-    if (!lstrcmpiA(szTitle, search->title.c_str())) {
-        search->found = hWnd;
-        return FALSE;
-    }
-    search->seen.push_back(szTitle);
-    return TRUE;
-}
 
 class ProgramStart : public ::testing::Test {
 protected:
-    // A fresh program folder with the built program, its library and "Startup=<n>".
     void Prepare(const char *name, int nStartup, const std::string &extraSettings = "")
     {
-        m_folder = testsupport::MakeScratchFolder(name);
-        const std::string built = testsupport::ProgramFolder();
-        for (const char *file : {"ornamo.exe", "Pictra.dll"})
-            ASSERT_TRUE(CopyFileA((built + file).c_str(), (m_folder + file).c_str(), FALSE))
-                << built << file;
-        ASSERT_TRUE(testsupport::WriteFileBytes(
-            m_folder + "ornamo.ini", "[Common]\r\nStartup=" + std::to_string(nStartup) + "\r\n" + extraSettings));
+        ASSERT_TRUE(m_program.Prepare(name, nStartup, extraSettings));
+        m_folder = m_program.Folder();
     }
-    // arguments: what follows the program on its command line.
-    void Start(const std::string &arguments = "")
-    {
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        const std::string exe = m_folder + "ornamo.exe";
-        std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
-        ASSERT_TRUE(CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                                   nullptr, m_folder.c_str(), &si, &m_process))
-            << GetLastError();
-    }
-    HWND WaitForWindow(const std::string &title)
-    {
-        WindowSearch search;
-        search.pid = m_process.dwProcessId;
-        search.title = title;
-        const DWORD dwStart = GetTickCount();
-        while (GetTickCount() - dwStart < kWindowTimeoutMs) {
-            search.seen.clear();
-            EnumWindows(CheckWindow, reinterpret_cast<LPARAM>(&search));
-            if (search.found)
-                return search.found;
-            if (WaitForSingleObject(m_process.hProcess, 50) == WAIT_OBJECT_0)
-                break;
-        }
-        std::string seen;
-        for (const std::string &s : search.seen)
-            seen += "\n  \"" + s + "\"";
-        DWORD dwExit = STILL_ACTIVE;
-        GetExitCodeProcess(m_process.hProcess, &dwExit);
-        ADD_FAILURE() << "no window titled \"" << title << "\"; the program shows:" << seen
-                      << (dwExit == STILL_ACTIVE ? "" : "\nit has ended with code " + std::to_string(dwExit));
-        return nullptr;
-    }
+    void Start(const std::string &arguments = "") { ASSERT_TRUE(m_program.Start(arguments)); }
+    HWND WaitForWindow(const std::string &title) { return m_program.WaitForWindow(title); }
+    std::string NewTemplateTitle() const { return m_program.NewTemplateTitle(); }
     // A close as the user makes it; the program must end by itself with exit code 0.
     void CloseAndExpectCleanExit(HWND hMain)
     {
         PostMessageA(hMain, WM_CLOSE, 0, 0);
-        ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(m_process.hProcess, kExitTimeoutMs));
-        DWORD dwExit = 1;
-        GetExitCodeProcess(m_process.hProcess, &dwExit);
-        EXPECT_EQ(0u, dwExit);
-    }
-    // Ends the program as a crash would, leaving whatever it wrote behind.
-    void Kill()
-    {
-        TerminateProcess(m_process.hProcess, 99);
-        WaitForSingleObject(m_process.hProcess, kExitTimeoutMs);
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
-        m_process = {};
-    }
-    void TearDown() override
-    {
-        if (!m_process.hProcess)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_process.hProcess, 99);
-            WaitForSingleObject(m_process.hProcess, kExitTimeoutMs);
-        }
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
+        ASSERT_TRUE(m_program.WaitForExit());
+        EXPECT_EQ(0u, m_program.ExitCode());
     }
 
+    RunningProgram m_program;
     std::string m_folder;
-    PROCESS_INFORMATION m_process = {};
 };
 
 }  // namespace
@@ -135,7 +41,7 @@ TEST_F(ProgramStart, WithoutTheWizardShowsANewTemplateAndClosesCleanly)
 {
     Prepare("start_plain", 0);
     Start();
-    HWND hMain = WaitForWindow(NewTemplateTitle(m_folder));
+    HWND hMain = WaitForWindow(NewTemplateTitle());
     ASSERT_NE(nullptr, hMain);
     CloseAndExpectCleanExit(hMain);
     // The start made the program's folders.
@@ -151,7 +57,7 @@ TEST_F(ProgramStart, WithTheWizardShowsItFirst)
     ASSERT_NE(nullptr, hWizard);
     // Closed by its title bar, the wizard leaves a new template behind.
     PostMessageA(hWizard, WM_CLOSE, 0, 0);
-    HWND hMain = WaitForWindow(NewTemplateTitle(m_folder));
+    HWND hMain = WaitForWindow(NewTemplateTitle());
     ASSERT_NE(nullptr, hMain);
     CloseAndExpectCleanExit(hMain);
 }
@@ -186,7 +92,7 @@ TEST_F(ProgramStart, AFileThatIsNoTemplateIsReportedAndANewTemplateFollows)
     GetDlgItemTextA(hError, 0xFFFF, szText, sizeof(szText));
     EXPECT_STREQ(szText, "Invalid Ornamo template file!");
     PostMessageA(hError, WM_COMMAND, IDOK, 0);
-    HWND hMain = WaitForWindow(NewTemplateTitle(m_folder));
+    HWND hMain = WaitForWindow(NewTemplateTitle());
     ASSERT_NE(nullptr, hMain);
     CloseAndExpectCleanExit(hMain);
 }
@@ -197,7 +103,7 @@ TEST_F(ProgramStart, AChangeSurvivesAnAbruptEnd)
 {
     Prepare("start_recovery", 0, "RecoveryInterval=1\r\n");
     Start();
-    HWND hMain = WaitForWindow(NewTemplateTitle(m_folder));
+    HWND hMain = WaitForWindow(NewTemplateTitle());
     ASSERT_NE(nullptr, hMain);
     HWND hCanvas = nullptr;
     EnumChildWindows(hMain, [](HWND hWnd, LPARAM lParam) -> BOOL {
@@ -211,20 +117,19 @@ TEST_F(ProgramStart, AChangeSurvivesAnAbruptEnd)
     ASSERT_NE(nullptr, hCanvas);
     // The ad unit is current: the arrow moves it.
     PostMessageA(hCanvas, WM_KEYDOWN, VK_RIGHT, 0);
-    ASSERT_NE(nullptr, WaitForWindow(NewTemplateTitle(m_folder) + " * "));
-    const std::string copy =
-        m_folder + "ornamo-recovery-" + std::to_string(m_process.dwProcessId) + ".atp";
+    ASSERT_NE(nullptr, WaitForWindow(NewTemplateTitle() + " * "));
+    const std::string copy = m_program.RecoveryCopyPath();
     const DWORD dwStart = GetTickCount();
-    while (!testsupport::FileExists(copy) && GetTickCount() - dwStart < kWindowTimeoutMs)
+    while (!testsupport::FileExists(copy) && GetTickCount() - dwStart < RunningProgram::kWindowTimeoutMs)
         Sleep(100);
     ASSERT_TRUE(testsupport::FileExists(copy));
-    Kill();
+    m_program.Kill();
 
     Start();
     HWND hQuestion = WaitForWindow("Confirmation");
     ASSERT_NE(nullptr, hQuestion);
     PostMessageA(hQuestion, WM_COMMAND, IDYES, 0);
-    hMain = WaitForWindow(NewTemplateTitle(m_folder) + " * ");
+    hMain = WaitForWindow(NewTemplateTitle() + " * ");
     ASSERT_NE(nullptr, hMain);
     EXPECT_FALSE(testsupport::FileExists(copy));
 }
