@@ -97,7 +97,7 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
 void TfmMain::NewTemplate()
 {
     FTemplate->New();
-    m_history.Clear();
+    GetHistory().Clear();
     RemoveRecoveryCopy();
     // The options' IDs go to every new ad unit, as long as they pass their rules.
     AdSenseInfo *pInfo = FTemplate->GetAdSense()->GetInfo();
@@ -116,7 +116,7 @@ bool TfmMain::OpenTemplate(const char *szPath)
         prompts::Error(m_hWnd, "Invalid Ornamo template file!");
         return false;
     }
-    m_history.Clear();
+    GetHistory().Clear();
     RemoveRecoveryCopy();
     NoteRecentFile(FTemplate->GetFilePath());
     RefreshViews();
@@ -152,7 +152,7 @@ bool TfmMain::WriteTemplate(const char *szPath)
     std::string target = bNewPath ? szPath : FTemplate->GetFilePath();
     const bool bWritten = bNewPath ? FTemplate->SaveAs(szPath) : FTemplate->Save();
     if (bWritten) {
-        m_history.MarkSaved();
+        GetHistory().MarkSaved();
         RemoveRecoveryCopy();
         NoteRecentFile(FTemplate->GetFilePath());
     } else {
@@ -182,19 +182,19 @@ void TfmMain::miFileOpenClick()
 
 void TfmMain::miFileSaveClick()
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     SaveTemplate();
 }
 
 void TfmMain::miFileSaveAsClick()
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     SaveTemplateAs();
 }
 
 void TfmMain::miFileExportClick()
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     m_editCommands.ExportTemplateImage();
 }
 

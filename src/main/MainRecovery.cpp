@@ -16,7 +16,7 @@ void TfmMain::StartRecovery()
 // A drag in progress is left alone: the copy is taken at a tick after it.
 void TfmMain::tmRecoveryTimer()
 {
-    if (!m_pRecovery || !FTemplate || m_bDragging)
+    if (!m_pRecovery || !FTemplate || m_changes.IsDragging())
         return;
     if (FTemplate->IsModified())
         m_pRecovery->Write(*FTemplate);
@@ -55,7 +55,7 @@ bool TfmMain::OfferRecovery()
     RecoveryFile::Discard(orphan);
     if (!bRestored)
         return false;
-    m_history.Clear();
+    GetHistory().Clear();
     FillObjectList();
     RefreshViews();
     ShowAdColors();

@@ -38,7 +38,7 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 
 }  // namespace
 
-TfmMain::TfmMain() : m_editCommands(this) {}
+TfmMain::TfmMain() : m_editCommands(this), m_idEdits(this, this), m_startup(this) {}
 
 TfmMain::~TfmMain()
 {
@@ -196,7 +196,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 
 bool TfmMain::FormCreate()
 {
-    FStarted = false;
+    m_startup.Reset();
     // The pages come first: the frame's buttons take their font.
     return CreatePages() && CreateFrameControls() && InitMainWindow();
 }
@@ -285,7 +285,7 @@ void TfmMain::SetModified(bool bModified, bool bUpdateCaption)
 
 bool TfmMain::QuerySaveChanges(SaveBefore before)
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     if (!FTemplate || !FTemplate->IsModified())
         return true;
     const char *szQuestion =
@@ -310,13 +310,13 @@ bool TfmMain::QuerySaveChanges(SaveBefore before)
 bool TfmMain::FormCloseQuery()
 {
     // No template yet (the start-up choice has not run or is still running): nothing to save.
-    if (FStarted && !FTemplate->GetFilePath()[0])
+    if (m_startup.IsStarted() && !FTemplate->GetFilePath()[0])
         return StartupAllowsClose();
     // The code that opened a modal window goes on with the template when it ends: while one
     // is open, a close (another program's, never the user's, whose window is disabled) waits.
     if (modalrun::IsRunning())
         return false;
-    if (!FStarted)
+    if (!m_startup.IsStarted())
         return true;
     return QuerySaveChanges();
 }
