@@ -98,7 +98,7 @@ void TfmMain::NewTemplate()
 {
     FTemplate->New();
     GetHistory().Clear();
-    RemoveRecoveryCopy();
+    m_recovery.Remove();
     // The options' IDs go to every new ad unit, as long as they pass their rules.
     AdSenseInfo *pInfo = FTemplate->GetAdSense()->GetInfo();
     if (IsValidPubID(FSettings.PubID))
@@ -117,7 +117,7 @@ bool TfmMain::OpenTemplate(const char *szPath)
         return false;
     }
     GetHistory().Clear();
-    RemoveRecoveryCopy();
+    m_recovery.Remove();
     NoteRecentFile(FTemplate->GetFilePath());
     RefreshViews();
     FillObjectList();
@@ -153,7 +153,7 @@ bool TfmMain::WriteTemplate(const char *szPath)
     const bool bWritten = bNewPath ? FTemplate->SaveAs(szPath) : FTemplate->Save();
     if (bWritten) {
         GetHistory().MarkSaved();
-        RemoveRecoveryCopy();
+        m_recovery.Remove();
         NoteRecentFile(FTemplate->GetFilePath());
     } else {
         prompts::MessageF(m_hWnd, "Error", MB_OK | MB_ICONERROR,

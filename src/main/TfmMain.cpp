@@ -7,7 +7,6 @@
 #include "AdPreview.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "PictraUtil.h"
-#include "RecoveryFile.h"
 #include "dialog/ModalRun.h"
 #include "dialog/Prompts.h"
 #include "main/MainLayout.h"
@@ -225,8 +224,7 @@ void TfmMain::FormDestroy()
 {
     SaveSettings(FSettings, GetSettingsPath());
     m_recent.Save(GetSettingsPath());
-    if (!m_bKeepRecoveryCopy)
-        RemoveRecoveryCopy();
+    m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
     for (HWND &hPage : m_hPages) {
         if (hPage)

@@ -1,7 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "AdEdit.h"
@@ -13,13 +12,13 @@
 #include "main/ChangeRecorder.h"
 #include "main/EditCommands.h"
 #include "main/MainLayout.h"
+#include "main/RecoveryKeeper.h"
 #include "main/StartupSequence.h"
 
 class AdObj;
 class AdPreview;
 class AdSenseTemplate;
 class PictraUtil;
-class RecoveryFile;
 
 // The main window: the one template of the run on the editing canvas, its preview with
 // sample ads and its page code, with the File, Edit, View, Tools and Help commands. It owns
@@ -27,7 +26,7 @@ class RecoveryFile;
 // their windows.
 //
 // The window wires together the pieces that work without it: the change recorder (undo
-// steps), the ID edits with their checks and the start-up sequence. Its own member
+// steps), the ID edits with their checks, the start-up sequence and the recovery copy. Its own member
 // functions are spread over TfmMain.cpp and the Main*.cpp files of this folder, one concern
 // a file, each file saying at its top which.
 class TfmMain : public TemplateHost, public AdEditOwner, public StartupSteps, public AdIdEditsView {
@@ -239,12 +238,8 @@ private:
     // MainRecovery.cpp
     void StartRecovery();
     void tmRecoveryTimer();
-    // New, Open, a successful save and a normal close leave no copy behind.
-    void RemoveRecoveryCopy();
     // Offers the copy an ended run left; true when it was restored into the template.
     bool OfferRecovery() override;
-    // The copy of a modified template written now, not at the next tick.
-    void WriteRecoveryCopy();
 
     HWND m_hWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
@@ -261,11 +256,9 @@ private:
     StartupSequence m_startup;
     RecentFiles m_recent;
     HACCEL m_hAccelerators = nullptr;
-    std::unique_ptr<RecoveryFile> m_pRecovery;
+    RecoveryKeeper m_recovery;
     // The session's end was agreed to by the close question (the user chose what to keep).
     bool m_bSessionCloseAgreed = false;
-    // A session that ends without the question leaves the copy for the next start.
-    bool m_bKeepRecoveryCopy = false;
 
     int m_nActivePage = PAGE_EDIT;
     // The control that had the focus when the window last went to the background.

@@ -196,8 +196,9 @@ TEST_F(AdIdEditsTest, ARefusalsMessageRunsNoSecondCheck)
     m_page.m_edits[AD_ID_CHANNEL] = "bad";
     static AdIdEdits *s_pEdits;
     s_pEdits = &m_edits;
-    // While the message box is open the focus moves and a save is asked for.
+    // While the message box is open the focus moves and a save is asked for, once.
     g_duringMessage = [] {
+        g_duringMessage = nullptr;
         s_pEdits->OnExit(AD_ID_CHANNEL);
         s_pEdits->CommitPending();
     };
