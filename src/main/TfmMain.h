@@ -26,9 +26,9 @@ class PictraUtil;
 // their windows.
 //
 // The window wires together the pieces that work without it: the change recorder (undo
-// steps), the ID edits with their checks, the start-up sequence and the recovery copy. Its own member
-// functions are spread over TfmMain.cpp and the Main*.cpp files of this folder, one concern
-// a file, each file saying at its top which.
+// steps), the ID edits with their checks, the start-up sequence and the recovery copy.
+// Its own member functions are in TfmMain.cpp and in the Main*.cpp files of this folder
+// that include this header, one concern a file, each saying at its top which.
 class TfmMain : public TemplateHost, public AdEditOwner, public StartupSteps, public AdIdEditsView {
 public:
     static const char *const ClassName;
