@@ -21,22 +21,8 @@ namespace {
 // would pull the focus about again.
 const UINT WM_IDEDIT_EXIT = WM_APP + 1;
 
-struct IdField {
-    int nEditId;
-    bool (*pfnIsValid)(const char *);
-    const char *szRefusal;
-    char (AdSenseInfo::*pField)[AD_ID_SIZE];
-    const char *szStepLabel;
-};
-
-const IdField kIdFields[] = {
-    {IDC_EDTPUBID, IsValidPubID, "Invalid AdSense Publisher ID.", &AdSenseInfo::szPubID,
-     "Change Publisher ID"},
-    {IDC_EDTCHANNELID, IsValidChannelID, "Invalid AdSense Channel ID.", &AdSenseInfo::szChannelID,
-     "Change Channel ID"},
-};
-const int FIELD_PUBID = 0;
-const int FIELD_CHANNELID = 1;
+// The edits in AdIdField order.
+const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID};
 
 std::string WindowText(HWND hWnd)
 {
@@ -55,8 +41,8 @@ void TfmMain::SetupCodePage()
                                   FIXED_PITCH | FF_MODERN, "Fixedsys"));
     SendMessageA(hCode, WM_SETFONT, reinterpret_cast<WPARAM>(m_hCodeFont.Get()), FALSE);
     SendMessageA(hCode, EM_SETLIMITTEXT, 0, 0);
-    for (int i = 0; i < 2; ++i)
-        SetWindowSubclass(Control(kIdFields[i].nEditId), IdEditProc, i,
+    for (int i = 0; i < AD_ID_FIELD_COUNT; ++i)
+        SetWindowSubclass(Control(kIdEditIds[i]), IdEditProc, i,
                           reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -85,9 +71,9 @@ bool TfmMain::HandleIdEditExit(UINT msg, WPARAM wParam)
 {
     if (msg != WM_IDEDIT_EXIT)
         return false;
-    if (wParam == FIELD_PUBID)
+    if (wParam == AD_ID_PUBLISHER)
         edtPubIDExit();
-    else if (wParam == FIELD_CHANNELID)
+    else if (wParam == AD_ID_CHANNEL)
         edtChannelIDExit();
     return true;
 }
@@ -113,60 +99,25 @@ void TfmMain::chkAsyncClick()
     ShowCode();
 }
 
-bool TfmMain::TakeOverId(int nField, bool bReportRefusal)
-{
-    const IdField &field = kIdFields[nField];
-    const std::string text = WindowText(Control(field.nEditId));
-    char(&szStored)[AD_ID_SIZE] = FTemplate->GetAdSense()->GetInfo()->*field.pField;
-    if (text == szStored)
-        return true;
-    if (!field.pfnIsValid(text.c_str())) {
-        if (bReportRefusal)
-            prompts::Message(m_hWnd, field.szRefusal, "Error", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-    // The IDs are stored in the template file: changing them is an edit.
-    ChangeScope change(this);
-    CopyText(szStored, text.c_str());
-    change.Commit(field.szStepLabel);
-    SetModified(true, true);
-    ShowCode();
-    return true;
-}
-
 void TfmMain::SyncAdIds(bool bStore)
 {
-    if (!bStore) {
-        const AdSenseInfo *pInfo = FTemplate->GetAdSense()->GetInfo();
-        SetWindowTextA(Control(IDC_EDTPUBID), pInfo->szPubID);
-        SetWindowTextA(Control(IDC_EDTCHANNELID), pInfo->szChannelID);
-        return;
-    }
-    TakeOverId(FIELD_PUBID, false);
-    TakeOverId(FIELD_CHANNELID, false);
+    if (bStore)
+        m_idEdits.TakeOverValid();
+    else
+        m_idEdits.Show();
 }
 
-void TfmMain::CommitPendingIds()
+void TfmMain::edtPubIDExit() { m_idEdits.OnExit(AD_ID_PUBLISHER); }
+void TfmMain::edtChannelIDExit() { m_idEdits.OnExit(AD_ID_CHANNEL); }
+
+std::string TfmMain::GetIdText(AdIdField field) { return WindowText(Control(kIdEditIds[field])); }
+
+void TfmMain::SetIdText(AdIdField field, const char *szText)
 {
-    if (m_bCheckingIds || !FTemplate)
-        return;
-    m_bCheckingIds = true;
-    TakeOverId(FIELD_PUBID, true);
-    TakeOverId(FIELD_CHANNELID, true);
-    m_bCheckingIds = false;
+    SetWindowTextA(Control(kIdEditIds[field]), szText);
 }
 
-void TfmMain::edtPubIDExit() { CheckIdOnExit(FIELD_PUBID); }
-void TfmMain::edtChannelIDExit() { CheckIdOnExit(FIELD_CHANNELID); }
-
-void TfmMain::CheckIdOnExit(int nField)
-{
-    if (m_bCheckingIds || !FTemplate)
-        return;
-    m_bCheckingIds = true;
-    TakeOverId(nField, true);
-    m_bCheckingIds = false;
-}
+void TfmMain::OnIdTakenOver() { ShowCode(); }
 
 void TfmMain::btnCopyClick()
 {

@@ -97,8 +97,8 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
 void TfmMain::NewTemplate()
 {
     FTemplate->New();
-    m_history.Clear();
-    RemoveRecoveryCopy();
+    GetHistory().Clear();
+    m_recovery.Remove();
     // The options' IDs go to every new ad unit, as long as they pass their rules.
     AdSenseInfo *pInfo = FTemplate->GetAdSense()->GetInfo();
     if (IsValidPubID(FSettings.PubID))
@@ -116,8 +116,8 @@ bool TfmMain::OpenTemplate(const char *szPath)
         prompts::Error(m_hWnd, "Invalid Ornamo template file!");
         return false;
     }
-    m_history.Clear();
-    RemoveRecoveryCopy();
+    GetHistory().Clear();
+    m_recovery.Remove();
     NoteRecentFile(FTemplate->GetFilePath());
     RefreshViews();
     FillObjectList();
@@ -152,8 +152,8 @@ bool TfmMain::WriteTemplate(const char *szPath)
     std::string target = bNewPath ? szPath : FTemplate->GetFilePath();
     const bool bWritten = bNewPath ? FTemplate->SaveAs(szPath) : FTemplate->Save();
     if (bWritten) {
-        m_history.MarkSaved();
-        RemoveRecoveryCopy();
+        GetHistory().MarkSaved();
+        m_recovery.Remove();
         NoteRecentFile(FTemplate->GetFilePath());
     } else {
         prompts::MessageF(m_hWnd, "Error", MB_OK | MB_ICONERROR,
@@ -182,19 +182,19 @@ void TfmMain::miFileOpenClick()
 
 void TfmMain::miFileSaveClick()
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     SaveTemplate();
 }
 
 void TfmMain::miFileSaveAsClick()
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     SaveTemplateAs();
 }
 
 void TfmMain::miFileExportClick()
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     m_editCommands.ExportTemplateImage();
 }
 

@@ -98,28 +98,13 @@ void TfmMain::OnObjectSelected(AdEdit *, AdObj *pObj) { SelectObjectInList(pObj)
 void TfmMain::OnObjectDoubleClick(AdEdit *, AdObj *) { btnDetailClick(); }
 void TfmMain::OnObjectDragged(AdEdit *, AdObj *)
 {
-    m_bDragMoved = true;
+    m_changes.NoteDragStep();
     SetModified(true, true);
 }
 
 // A whole drag is one step, taken only when the object moved.
-void TfmMain::OnDragBegin(AdEdit *, AdObj *)
-{
-    BeginChange();
-    m_bDragging = true;
-    m_bDragMoved = false;
-}
-
-void TfmMain::OnDragEnd(AdEdit *)
-{
-    AdObj *pObj = FTemplate->GetCurrent();
-    if (m_bDragMoved && pObj)
-        CommitChange((std::string("Move ") + pObj->GetName()).c_str(), nullptr);
-    else
-        CancelChange();
-    m_bDragging = false;
-    m_bDragMoved = false;
-}
+void TfmMain::OnDragBegin(AdEdit *, AdObj *) { m_changes.BeginDrag(FTemplate); }
+void TfmMain::OnDragEnd(AdEdit *) { m_changes.EndDrag(FTemplate->GetCurrent()); }
 
 void TfmMain::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)
 {
@@ -157,7 +142,7 @@ void TfmMain::NudgeCurrent(int dx, int dy)
     ChangeScope change(this);
     OffsetRect(&rc, dx, dy);
     pObj->SetPos(&rc);
-    change.Commit(std::string("Move ") + pObj->GetName(), pObj);
+    change.Commit(ChangeRecorder::MoveLabel(*pObj), pObj);
     SetModified(true, false);
     RefreshViews();
 }

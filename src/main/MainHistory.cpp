@@ -10,40 +10,25 @@
 #include "dialog/Prompts.h"
 #include "resource.h"
 
-void TfmMain::BeginChange()
-{
-    if (m_bChangeOpen || !FTemplate)
-        return;
-    m_changeBefore = TemplateSnapshot::Capture(*FTemplate);
-    m_bChangeOpen = true;
-}
-
+// The template's changes go to the recorder; the Edit menu and the views follow it.
+void TfmMain::BeginChange() { m_changes.Begin(FTemplate); }
 void TfmMain::CommitChange(const char *szLabel, const void *pMergeKey)
 {
-    if (!m_bChangeOpen)
-        return;
-    m_bChangeOpen = false;
-    m_history.Commit(szLabel, std::move(m_changeBefore), pMergeKey);
-    m_changeBefore = TemplateSnapshot();
+    m_changes.Commit(szLabel, pMergeKey);
 }
-
-void TfmMain::CancelChange()
-{
-    m_bChangeOpen = false;
-    m_changeBefore = TemplateSnapshot();
-}
+void TfmMain::CancelChange() { m_changes.Cancel(); }
 
 void TfmMain::miEditUndoClick()
 {
-    CommitPendingIds();
-    if (m_history.Undo(*FTemplate))
+    m_idEdits.CommitPending();
+    if (GetHistory().Undo(*FTemplate))
         ShowRestoredState();
 }
 
 void TfmMain::miEditRedoClick()
 {
-    CommitPendingIds();
-    if (m_history.Redo(*FTemplate))
+    m_idEdits.CommitPending();
+    if (GetHistory().Redo(*FTemplate))
         ShowRestoredState();
 }
 
@@ -67,7 +52,7 @@ void TfmMain::UpdateEditMenu(HMENU hMenu)
         {IDM_EDIT_REDO, "&Redo", "Ctrl+Y", &TemplateHistory::GetRedoLabel},
     };
     for (const Item &item : kItems) {
-        const std::string label = (m_history.*item.pfnLabel)();
+        const std::string label = (GetHistory().*item.pfnLabel)();
         std::string caption = item.szVerb;
         if (!label.empty())
             caption += " " + label;

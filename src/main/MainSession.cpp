@@ -9,7 +9,7 @@ bool TfmMain::QueryEndSession()
 {
     // The session may end at any moment from here on, even while the question is open:
     // the work is in the recovery copy before anything is asked.
-    WriteRecoveryCopy();
+    m_recovery.WriteNow(FTemplate);
     // Nothing can be asked while a modal window is open; the copy keeps the work and the
     // next start offers it.
     if (modalrun::IsRunning()) {
@@ -28,7 +28,7 @@ void TfmMain::EndSession(bool bEnding)
         return;
     const bool bKeepCopy = !bAgreed && FTemplate && FTemplate->IsModified();
     if (bKeepCopy)
-        WriteRecoveryCopy();
+        m_recovery.WriteNow(FTemplate);
     // The code under a modal window still holds the template: the window stays whole, and
     // the system ends the process once this answer is given. The settings are written now.
     if (modalrun::IsRunning()) {
@@ -36,6 +36,6 @@ void TfmMain::EndSession(bool bEnding)
         m_recent.Save(GetSettingsPath());
         return;
     }
-    m_bKeepRecoveryCopy = bKeepCopy;
+    m_recovery.SetKeepAtEnd(bKeepCopy);
     DestroyWindow(m_hWnd);
 }

@@ -1,5 +1,5 @@
-// Start-up: the program's folders, the image library binding, the start-up timer and the
-// choice between the wizard, a new template and a file.
+// Start-up: the program's folders, the image library binding, and the steps the start-up
+// sequence takes through the window (its timer, the wizard, the close it asks for).
 #include "main/TfmMain.h"
 
 #include <string>
@@ -34,64 +34,25 @@ void TfmMain::CreateImageLibraryBinding()
                                      "software may not work properly.");
 }
 
-void TfmMain::PostCreate(const std::string &startupTemplate)
-{
-    if (FStarted)
-        return;
-    FStarted = true;
-    m_startupTemplate = startupTemplate;
-    SetTimer(m_hWnd, kStartupTimer, kStartupInterval, nullptr);
-}
+void TfmMain::PostCreate(const std::string &startupTemplate) { m_startup.Start(startupTemplate); }
 
 // The window is on screen for one tick before the wizard or the first template appears.
-void TfmMain::tmMainTimer()
-{
-    // A tick already queued when the timer went off must not run the choice again.
-    if (++m_nStartupTicks != 2)
-        return;
-    // Off before the wizard's modal loop, so that no tick can show it twice.
-    KillTimer(m_hWnd, kStartupTimer);
-    RunStartupChoice();
-    if (m_bCloseAfterStartup)
-        PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-}
+void TfmMain::tmMainTimer() { m_startup.OnTick(); }
+void TfmMain::RunStartupChoice() { m_startup.RunChoice(); }
+bool TfmMain::StartupAllowsClose() { return m_startup.AllowsClose(); }
 
-bool TfmMain::StartupAllowsClose()
-{
-    if (m_nStartupTicks < 2) {
-        KillTimer(m_hWnd, kStartupTimer);
-        return true;
-    }
-    m_bCloseAfterStartup = true;
-    return false;
-}
+void TfmMain::StartTimer() { SetTimer(m_hWnd, kStartupTimer, kStartupInterval, nullptr); }
+void TfmMain::StopTimer() { KillTimer(m_hWnd, kStartupTimer); }
+void TfmMain::PostClose() { PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
+bool TfmMain::WantsWizard() { return FSettings.Startup; }
 
-void TfmMain::RunStartupChoice()
+bool TfmMain::RunWizard(std::string *pPath)
 {
-    if (OfferRecovery())
-        return;
-    // A template the user double-clicked is what they came for: no wizard in front of it.
-    // One that will not open has been reported; a new template takes its place.
-    if (!m_startupTemplate.empty()) {
-        if (!OpenTemplate(m_startupTemplate.c_str()))
-            NewTemplate();
-        return;
-    }
-    if (!FSettings.Startup) {
-        NewTemplate();
-        return;
-    }
-    int nChoice = TfmWizard::CHOICE_NONE;
-    std::string file;
-    {
-        TfmWizard wizard(&FSettings);
-        if (wizard.Create(m_hWnd) && wizard.ShowModal() == IDOK) {
-            nChoice = wizard.GetChoice();
-            file = wizard.GetFileName();
-        }
-    }
-    // A wizard file that will not open leaves a new template, never the empty start state.
-    if (nChoice == TfmWizard::CHOICE_OPEN && OpenTemplate(file.c_str()))
-        return;
-    NewTemplate();
+    // The wizard has ended and gone before its file is opened.
+    TfmWizard wizard(&FSettings);
+    if (!wizard.Create(m_hWnd) || wizard.ShowModal() != IDOK ||
+        wizard.GetChoice() != TfmWizard::CHOICE_OPEN)
+        return false;
+    *pPath = wizard.GetFileName();
+    return true;
 }

@@ -7,7 +7,6 @@
 #include "AdPreview.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "PictraUtil.h"
-#include "RecoveryFile.h"
 #include "dialog/ModalRun.h"
 #include "dialog/Prompts.h"
 #include "main/MainLayout.h"
@@ -38,7 +37,7 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 
 }  // namespace
 
-TfmMain::TfmMain() : m_editCommands(this) {}
+TfmMain::TfmMain() : m_editCommands(this), m_idEdits(this, this), m_startup(this) {}
 
 TfmMain::~TfmMain()
 {
@@ -196,7 +195,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 
 bool TfmMain::FormCreate()
 {
-    FStarted = false;
+    m_startup.Reset();
     // The pages come first: the frame's buttons take their font.
     return CreatePages() && CreateFrameControls() && InitMainWindow();
 }
@@ -225,8 +224,7 @@ void TfmMain::FormDestroy()
 {
     SaveSettings(FSettings, GetSettingsPath());
     m_recent.Save(GetSettingsPath());
-    if (!m_bKeepRecoveryCopy)
-        RemoveRecoveryCopy();
+    m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
     for (HWND &hPage : m_hPages) {
         if (hPage)
@@ -285,7 +283,7 @@ void TfmMain::SetModified(bool bModified, bool bUpdateCaption)
 
 bool TfmMain::QuerySaveChanges(SaveBefore before)
 {
-    CommitPendingIds();
+    m_idEdits.CommitPending();
     if (!FTemplate || !FTemplate->IsModified())
         return true;
     const char *szQuestion =
@@ -310,13 +308,13 @@ bool TfmMain::QuerySaveChanges(SaveBefore before)
 bool TfmMain::FormCloseQuery()
 {
     // No template yet (the start-up choice has not run or is still running): nothing to save.
-    if (FStarted && !FTemplate->GetFilePath()[0])
+    if (m_startup.IsStarted() && !FTemplate->GetFilePath()[0])
         return StartupAllowsClose();
     // The code that opened a modal window goes on with the template when it ends: while one
     // is open, a close (another program's, never the user's, whose window is disabled) waits.
     if (modalrun::IsRunning())
         return false;
-    if (!FStarted)
+    if (!m_startup.IsStarted())
         return true;
     return QuerySaveChanges();
 }

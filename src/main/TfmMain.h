@@ -1,34 +1,35 @@
 #pragma once
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "AdEdit.h"
-#include "AdTemplate/TemplateHistory.h"
 #include "AppSettings.h"
 #include "RecentFiles.h"
 #include "TemplateHost.h"
 #include "canvas/GdiScope.h"
+#include "main/AdIdEdits.h"
+#include "main/ChangeRecorder.h"
 #include "main/EditCommands.h"
 #include "main/MainLayout.h"
+#include "main/RecoveryKeeper.h"
+#include "main/StartupSequence.h"
 
 class AdObj;
 class AdPreview;
 class AdSenseTemplate;
 class PictraUtil;
-class RecoveryFile;
 
 // The main window: the one template of the run on the editing canvas, its preview with
 // sample ads and its page code, with the File, Edit, View, Tools and Help commands. It owns
 // the template, the settings record and the image library binding; the canvases belong to
 // their windows.
 //
-// Its sources are split by concern: TfmMain.cpp (creation and tear-down order, the views,
-// the close question), MainFrame.cpp (controls, pages and layout), MainFocus.cpp (the keyboard focus), MainCommands.cpp (the
-// command table and the File commands), MainEditPage.cpp, MainPreviewPage.cpp,
-// MainCodePage.cpp, MainStartup.cpp, MainRecovery.cpp and MainSession.cpp.
-class TfmMain : public TemplateHost, public AdEditOwner {
+// The window wires together the pieces that work without it: the change recorder (undo
+// steps), the ID edits with their checks, the start-up sequence and the recovery copy.
+// Its own member functions are in TfmMain.cpp and in the Main*.cpp files of this folder
+// that include this header, one concern a file, each saying at its top which.
+class TfmMain : public TemplateHost, public AdEditOwner, public StartupSteps, public AdIdEditsView {
 public:
     static const char *const ClassName;
     // The timer that writes the recovery copy of a modified template.
@@ -71,8 +72,8 @@ public:
     void FillAdFormatList();
 
     // Template commands. New and Open replace the content of the one template.
-    void NewTemplate();
-    bool OpenTemplate(const char *szPath);
+    void NewTemplate() override;
+    bool OpenTemplate(const char *szPath) override;
     // True when the template was written (or had nothing to write under a name).
     bool SaveTemplate();
     bool SaveTemplateAs();
@@ -90,11 +91,11 @@ public:
     bool QueryEndSession();
     void EndSession(bool bEnding);
 
-    bool IsStarted() const { return FStarted; }
+    bool IsStarted() const { return m_startup.IsStarted(); }
     AdEdit *GetAdEdit() const { return FAdEdit; }
     AdPreview *GetAdPreview() const { return FAdPreview; }
     AppSettings &GetSettings() { return FSettings; }
-    TemplateHistory &GetHistory() { return m_history; }
+    TemplateHistory &GetHistory() { return m_changes.GetHistory(); }
     RecentFiles &GetRecentFiles() { return m_recent; }
     HWND GetPage(int nPage) const { return m_hPages[nPage]; }
     int GetActivePage() const { return m_nActivePage; }
@@ -212,13 +213,12 @@ private:
     void chkAsyncClick();
     void edtPubIDExit();
     void edtChannelIDExit();
-    void CheckIdOnExit(int nField);
     // The posted check of an ID edit the focus left; false for any other message.
     bool HandleIdEditExit(UINT msg, WPARAM wParam);
-    // Checks one ID edit and takes its text over when it passes; false after a refusal.
-    bool TakeOverId(int nField, bool bReportRefusal);
-    // Takes over what was typed into the ID edits and not yet checked.
-    void CommitPendingIds();
+    // AdIdEditsView
+    std::string GetIdText(AdIdField field) override;
+    void SetIdText(AdIdField field, const char *szText) override;
+    void OnIdTakenOver() override;
     void btnCopyClick();
     void btnSaveClick();
     static LRESULT CALLBACK IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
@@ -228,21 +228,22 @@ private:
     void CreateFolders();
     void CreateImageLibraryBinding();
     void tmMainTimer();
+    // StartupSteps
+    void StartTimer() override;
+    void StopTimer() override;
+    bool WantsWizard() override;
+    bool RunWizard(std::string *pPath) override;
+    void PostClose() override;
 
     // MainRecovery.cpp
     void StartRecovery();
     void tmRecoveryTimer();
-    // New, Open, a successful save and a normal close leave no copy behind.
-    void RemoveRecoveryCopy();
     // Offers the copy an ended run left; true when it was restored into the template.
-    bool OfferRecovery();
-    // The copy of a modified template written now, not at the next tick.
-    void WriteRecoveryCopy();
+    bool OfferRecovery() override;
 
     HWND m_hWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
 
-    bool FStarted = false;
     bool FFillingList = false;
     AdSenseTemplate *FTemplate = nullptr;
     AdEdit *FAdEdit = nullptr;
@@ -250,27 +251,15 @@ private:
     AppSettings FSettings = {};
     PictraUtil *m_pPictra = nullptr;
     EditCommands m_editCommands;
-    TemplateHistory m_history;
+    ChangeRecorder m_changes;
+    AdIdEdits m_idEdits;
+    StartupSequence m_startup;
     RecentFiles m_recent;
-    // The state before the change under way, while one is.
-    TemplateSnapshot m_changeBefore;
-    bool m_bChangeOpen = false;
-    // Whether the drag under way has moved its object yet.
-    bool m_bDragMoved = false;
-    bool m_bDragging = false;
     HACCEL m_hAccelerators = nullptr;
-    std::unique_ptr<RecoveryFile> m_pRecovery;
+    RecoveryKeeper m_recovery;
     // The session's end was agreed to by the close question (the user chose what to keep).
     bool m_bSessionCloseAgreed = false;
-    // A session that ends without the question leaves the copy for the next start.
-    bool m_bKeepRecoveryCopy = false;
 
-    // Ticks of the start-up timer seen so far; kept per window, not per program.
-    int m_nStartupTicks = 0;
-    std::string m_startupTemplate;
-    bool m_bCloseAfterStartup = false;
-    // The ID edits' checks never run inside one another.
-    bool m_bCheckingIds = false;
     int m_nActivePage = PAGE_EDIT;
     // The control that had the focus when the window last went to the background.
     HWND m_hLastFocus = nullptr;

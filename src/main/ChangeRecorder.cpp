@@ -1,0 +1,53 @@
+#include "main/ChangeRecorder.h"
+
+#include <utility>
+
+#include "AdTemplate/AdObj.h"
+#include "AdTemplate/AdSenseTemplate.h"
+
+void ChangeRecorder::Begin(AdSenseTemplate *pTemplate)
+{
+    if (m_bOpen || !pTemplate)
+        return;
+    m_before = TemplateSnapshot::Capture(*pTemplate);
+    m_bOpen = true;
+}
+
+void ChangeRecorder::Commit(const char *szLabel, const void *pMergeKey)
+{
+    if (!m_bOpen)
+        return;
+    m_bOpen = false;
+    m_history.Commit(szLabel, std::move(m_before), pMergeKey);
+    m_before = TemplateSnapshot();
+}
+
+void ChangeRecorder::Cancel()
+{
+    m_bOpen = false;
+    m_before = TemplateSnapshot();
+}
+
+void ChangeRecorder::BeginDrag(AdSenseTemplate *pTemplate)
+{
+    Begin(pTemplate);
+    m_bDragging = true;
+    m_bDragMoved = false;
+}
+
+void ChangeRecorder::NoteDragStep() { m_bDragMoved = true; }
+
+void ChangeRecorder::EndDrag(const AdObj *pMoved)
+{
+    if (m_bDragMoved && pMoved)
+        Commit(MoveLabel(*pMoved).c_str(), nullptr);
+    else
+        Cancel();
+    m_bDragging = false;
+    m_bDragMoved = false;
+}
+
+std::string ChangeRecorder::MoveLabel(const AdObj &obj)
+{
+    return std::string("Move ") + obj.GetName();
+}

@@ -1,0 +1,168 @@
+// The change recorder: begin, commit and cancel of a change, a drag as one step taken only
+// when its object moved, and nudges of one object merged into one step.
+#include <gtest/gtest.h>
+
+#include "AdTemplate/AdObjects.h"
+#include "AdTemplate/AdSenseTemplate.h"
+#include "main/ChangeRecorder.h"
+
+namespace {
+
+class ChangeRecorderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_template.New();
+        m_pText = new AdText;
+        m_pText->SetName("Text 1");
+        const RECT rc = {100, 100, 150, 120};
+        m_pText->SetPos(&rc);
+        ASSERT_TRUE(m_template.Add(m_pText));
+        m_pOther = new AdText;
+        m_pOther->SetName("Text 2");
+        m_pOther->SetPos(&rc);
+        ASSERT_TRUE(m_template.Add(m_pOther));
+    }
+
+    // Moves an object as a drag step or a nudge does.
+    static void Move(AdObj *pObj, int dx)
+    {
+        RECT rc = *pObj->GetPos();
+        OffsetRect(&rc, dx, 0);
+        pObj->SetPos(&rc);
+    }
+
+    void Nudge(AdObj *pObj, int dx)
+    {
+        m_recorder.Begin(&m_template);
+        Move(pObj, dx);
+        m_recorder.Commit(ChangeRecorder::MoveLabel(*pObj).c_str(), pObj);
+    }
+
+    // The left side of the object named szName, found afresh: undo replaces the objects.
+    LONG LeftOf(const char *szName)
+    {
+        for (AdObj *p = m_template.GetFirst(); p; p = m_template.GetNext())
+            if (std::string(p->GetName()) == szName)
+                return p->GetPos()->left;
+        return -1;
+    }
+
+    TemplateHistory &History() { return m_recorder.GetHistory(); }
+
+    AdSenseTemplate m_template;
+    AdText *m_pText = nullptr;
+    AdText *m_pOther = nullptr;
+    ChangeRecorder m_recorder;
+};
+
+}  // namespace
+
+TEST_F(ChangeRecorderTest, ADragOfManyStepsIsOneStepBackToWhereItStarted)
+{
+    m_recorder.BeginDrag(&m_template);
+    EXPECT_TRUE(m_recorder.IsDragging());
+    for (int i = 0; i < 5; ++i) {
+        Move(m_pText, 3);
+        m_recorder.NoteDragStep();
+    }
+    m_recorder.EndDrag(m_pText);
+    EXPECT_FALSE(m_recorder.IsDragging());
+    EXPECT_FALSE(m_recorder.IsOpen());
+    ASSERT_EQ(History().GetUndoCount(), 1u);
+    EXPECT_STREQ(History().GetUndoLabel(), "Move Text 1");
+    ASSERT_TRUE(History().Undo(m_template));
+    EXPECT_EQ(LeftOf("Text 1"), 100);
+}
+
+TEST_F(ChangeRecorderTest, ADragThatMovedNothingOrLostItsObjectLeavesNoStep)
+{
+    struct Case {
+        const char *szName;
+        bool bMoved;
+        bool bObjectAtEnd;
+    } cases[] = {{"pressed and released", false, true}, {"moved, no current object", true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.szName);
+        m_recorder.BeginDrag(&m_template);
+        if (c.bMoved)
+            m_recorder.NoteDragStep();
+        m_recorder.EndDrag(c.bObjectAtEnd ? m_pText : nullptr);
+        EXPECT_FALSE(m_recorder.IsDragging());
+        EXPECT_FALSE(m_recorder.IsOpen());
+        EXPECT_EQ(History().GetUndoCount(), 0u);
+    }
+}
+
+TEST_F(ChangeRecorderTest, ADragAfterAnEmptyOneStartsFromItsOwnState)
+{
+    m_recorder.BeginDrag(&m_template);
+    m_recorder.EndDrag(m_pText);
+    Move(m_pText, 50);  // a change no step recorded
+    m_recorder.BeginDrag(&m_template);
+    Move(m_pText, 7);
+    m_recorder.NoteDragStep();
+    m_recorder.EndDrag(m_pText);
+    ASSERT_TRUE(History().Undo(m_template));
+    EXPECT_EQ(LeftOf("Text 1"), 150);
+}
+
+TEST_F(ChangeRecorderTest, NudgesOfOneObjectMergeUntilAnotherStepComesBetween)
+{
+    Nudge(m_pText, 1);
+    Nudge(m_pText, 1);
+    Nudge(m_pText, 10);
+    ASSERT_EQ(History().GetUndoCount(), 1u);
+    EXPECT_STREQ(History().GetUndoLabel(), "Move Text 1");
+
+    Nudge(m_pOther, 1);
+    EXPECT_EQ(History().GetUndoCount(), 2u);
+    EXPECT_STREQ(History().GetUndoLabel(), "Move Text 2");
+
+    // A drag is a step of its own: the nudges after it start a new one.
+    m_recorder.BeginDrag(&m_template);
+    Move(m_pOther, 5);
+    m_recorder.NoteDragStep();
+    m_recorder.EndDrag(m_pOther);
+    Nudge(m_pOther, 1);
+    EXPECT_EQ(History().GetUndoCount(), 4u);
+
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(History().Undo(m_template));
+    EXPECT_EQ(LeftOf("Text 1"), 100);
+    EXPECT_EQ(LeftOf("Text 2"), 100);
+}
+
+TEST_F(ChangeRecorderTest, ACancelledChangeLeavesNoStepAndAStrayCommitRecordsNothing)
+{
+    m_recorder.Begin(&m_template);
+    EXPECT_TRUE(m_recorder.IsOpen());
+    Move(m_pText, 9);
+    m_recorder.Cancel();
+    EXPECT_FALSE(m_recorder.IsOpen());
+    m_recorder.Commit("Stray", nullptr);
+    EXPECT_EQ(History().GetUndoCount(), 0u);
+}
+
+TEST_F(ChangeRecorderTest, ABeginWhileAChangeIsOpenKeepsTheFirstState)
+{
+    m_recorder.Begin(&m_template);
+    Move(m_pText, 4);
+    m_recorder.Begin(&m_template);
+    Move(m_pText, 4);
+    m_recorder.Commit("Move Text 1", nullptr);
+    ASSERT_EQ(History().GetUndoCount(), 1u);
+    ASSERT_TRUE(History().Undo(m_template));
+    EXPECT_EQ(LeftOf("Text 1"), 100);
+}
+
+TEST_F(ChangeRecorderTest, WithoutATemplateNothingBegins)
+{
+    m_recorder.Begin(nullptr);
+    EXPECT_FALSE(m_recorder.IsOpen());
+    m_recorder.Commit("Nothing", nullptr);
+    m_recorder.BeginDrag(nullptr);
+    m_recorder.NoteDragStep();
+    m_recorder.EndDrag(m_pText);
+    EXPECT_EQ(History().GetUndoCount(), 0u);
+}
