@@ -59,6 +59,7 @@ protected:
             RECT rc;
             GetClientRect(hEdit, &rc);
             RunningProgram::ClickAt(hEdit, rc.right / 2, rc.bottom / 2);
+            ASSERT_TRUE(RunningProgram::WaitForFocus(hEdit)) << "the click did not reach the edit";
         }
         ASSERT_TRUE(RunningProgram::Settle(m_hMain));
     }

@@ -57,6 +57,7 @@ protected:
         GetClientRect(hEdit, &rc);
         RunningProgram::KeepInFront(m_hMain);
         RunningProgram::ClickAt(hEdit, rc.right / 2, rc.bottom / 2);
+        ASSERT_TRUE(RunningProgram::WaitForFocus(hEdit)) << "the click did not reach the edit";
         Press(VK_END);
         RunningProgram::TypeText("x");
     }

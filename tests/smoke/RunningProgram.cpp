@@ -320,12 +320,28 @@ void RunningProgram::ClickAt(HWND hWnd, int x, int y)
 {
     POINT pt = {x, y};
     ClientToScreen(hWnd, &pt);
-    SetCursorPos(pt.x, pt.y);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    // The move travels in the same input as the click: a cursor placed beforehand may not
+    // have reached the display server when a busy machine delivers the button.
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    inputs[0].type = inputs[1].type = inputs[2].type = INPUT_MOUSE;
+    inputs[0].mi.dx = static_cast<LONG>((pt.x * 65536LL + cx / 2) / cx);
+    inputs[0].mi.dy = static_cast<LONG>((pt.y * 65536LL + cy / 2) / cy);
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+bool RunningProgram::WaitForFocus(HWND hControl, DWORD dwTimeoutMs)
+{
+    const DWORD dwStart = GetTickCount();
+    do {
+        if (FocusOf(hControl) == hControl)
+            return true;
+        Sleep(20);
+    } while (GetTickCount() - dwStart < dwTimeoutMs);
+    return false;
 }
 
 bool RunningProgram::Settle(HWND hWnd)

@@ -88,6 +88,8 @@ public:
     static void TypeText(const char *szText);
     // A left click at a point of hWnd's client area.
     static void ClickAt(HWND hWnd, int x, int y);
+    // Waits until the control has the keyboard focus of its thread; false after the time.
+    static bool WaitForFocus(HWND hControl, DWORD dwTimeoutMs = 5000);
     // Waits until the program has taken the input sent so far, then until its window
     // answers; false when it does not answer in time (it hangs).
     static bool Settle(HWND hWnd);
