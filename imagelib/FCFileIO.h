@@ -1,10 +1,6 @@
 #pragma once
 #include <windows.h>
 
-// Reads a whole file opened with sharing allowed. On success *ppData is a new[] block the
-// caller deletes, and *pnSize its length (at least 1).
-bool ReadWholeFile(const char *fileName, BYTE **ppData, int *pnSize);
-
 // A file opened for binary writing (created or truncated), closed with the object.
 // A failed write is remembered, so a writer can check once at the end.
 class FCFileWriter {

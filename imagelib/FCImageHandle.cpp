@@ -2,6 +2,8 @@
 #include "FCFileIO.h"
 #include "FCObjImage.h"
 
+#include <new>
+
 bool IsPlausiblePictureSize(long long nWidth, long long nHeight, int nBits, int nFileSize)
 {
     if (nWidth <= 0 || nHeight <= 0 || nBits <= 0 || nBits > 32 || nFileSize < 0)
@@ -20,11 +22,18 @@ const FCObjImage *FCImageHandleBase::ImageToWrite() const
 
 bool FCImageHandle::LoadFromFile(const char *fileName)
 {
-    BYTE *pData = nullptr;
-    int nSize = 0;
-    if (!ReadWholeFile(fileName, &pData, &nSize))
+    FCFileSource source(fileName);
+    if (!source.IsOpen())
         return false;
-    const bool bOk = LoadFromMemory(pData, nSize);
+    long long nUseful = UsefulFileBytes(source);
+    if (nUseful > source.Size())
+        nUseful = source.Size();
+    // The readers take an int count: larger files are no pictures of ours.
+    if (nUseful < 1 || nUseful > 0x7FFFFFFF)
+        return false;
+    BYTE *pData = new (std::nothrow) BYTE[static_cast<size_t>(nUseful)];
+    const bool bOk = pData && source.ReadAt(0, pData, static_cast<size_t>(nUseful)) &&
+                     LoadFromMemory(pData, static_cast<int>(nUseful));
     delete[] pData;
     return bOk;
 }

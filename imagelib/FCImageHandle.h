@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include "FCByteSource.h"
 #include "FCPtrList.h"
 
 #include "FCObjImage.h"
@@ -64,11 +65,18 @@ public:
     FCImageHandle(const FCImageHandle &) = delete;
     FCImageHandle &operator=(const FCImageHandle &) = delete;
 
-    // Reads the whole file and hands it to LoadFromMemory.
+    // Reads as much of the file as UsefulFileBytes allows and hands it to LoadFromMemory.
     virtual bool LoadFromFile(const char *fileName);
     virtual bool LoadFromMemory(const BYTE *pData, int nSize) { return false; }
     virtual bool SaveToFile(const char *fileName, int nParam) { return false; }
     // Appends the frames to list; with bDetach the caller owns them afterwards.
     virtual void GetFrameList(FCPtrList<FCObjImage> &list, bool bDetach);
     virtual ~FCImageHandle() {}
+
+protected:
+    // How many bytes from the start of the file the reader can use, judged from its header
+    // before anything is read whole: a picture over the pixel limit gives 0 and is refused,
+    // and bytes past what the header's picture can take are never read. The whole file by
+    // default.
+    virtual long long UsefulFileBytes(FCByteSource &source) { return source.Size(); }
 };

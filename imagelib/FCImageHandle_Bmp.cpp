@@ -13,7 +13,24 @@ const size_t kFileHeaderSize = 14;
 const size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 const size_t kMaskBytes = 3 * sizeof(DWORD);
 
+// Headers, masks and a palette take a few hundred bytes; pixels that claim to start further
+// away than this are no bitmap of ours.
+const DWORD kMaxPixelOffset = 1024 * 1024;
+
 }  // namespace
+
+long long FCImageHandle_Bmp::UsefulFileBytes(FCByteSource &source)
+{
+    BYTE h[kFileHeaderSize + 16];
+    if (!source.ReadAt(0, h, sizeof h))
+        return source.Size();  // too short to be anything: the reader refuses it
+    const DWORD nOffset = ReadLE32(h + 10);
+    const long long nWidth = static_cast<LONG>(ReadLE32(h + 18));
+    const long long nHeight = static_cast<LONG>(ReadLE32(h + 22));
+    if (nOffset > kMaxPixelOffset || !FCObjImage::FitsPixelLimit(nWidth, nHeight, ReadLE16(h + 28)))
+        return 0;
+    return nOffset + FCObjImage::StrideOf(nWidth, ReadLE16(h + 28)) * nHeight;
+}
 
 bool FCImageHandle_Bmp::LoadFromMemory(const BYTE *pData, int nSize)
 {

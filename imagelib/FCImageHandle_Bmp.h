@@ -6,4 +6,7 @@ class FCImageHandle_Bmp : public FCImageHandle {
 public:
     bool LoadFromMemory(const BYTE *pData, int nSize) override;
     bool SaveToFile(const char *fileName, int nParam) override;
+
+protected:
+    long long UsefulFileBytes(FCByteSource &source) override;
 };

@@ -3,6 +3,7 @@
 #include "FCImageHandleFactory.h"
 #include "FCMemoryStream.h"
 #include "FCObjImage.h"
+#include "FCPictureExtent.h"
 
 #include <new>
 #include <stdlib.h>
@@ -179,6 +180,13 @@ FCImageHandle_Gdiplus::~FCImageHandle_Gdiplus()
 
 bool FCImageHandle_Gdiplus::LoadFromFile(const char *fileName)
 {
+    // GDI+ decodes the whole picture the moment it opens the file: its size is checked first.
+    // The check's own handle is closed before GDI+ opens the file.
+    {
+        FCFileSource source(fileName);
+        if (!IsDecodableWithinLimit(source))
+            return false;
+    }
     WCHAR *pWide = WidenName(fileName);
     if (!pWide)
         return false;
@@ -194,6 +202,9 @@ bool FCImageHandle_Gdiplus::LoadFromFile(const char *fileName)
 
 bool FCImageHandle_Gdiplus::LoadFromMemory(const BYTE *pData, int nSize)
 {
+    FCMemorySource source(pData, nSize);
+    if (!IsDecodableWithinLimit(source))
+        return false;
     IStream *pStream = CreateMemoryStreamCopy(pData, nSize);
     if (!pStream)
         return false;

@@ -96,6 +96,23 @@ size_t EncodeRunLengthRow(const BYTE *pRow, int nWidth, int nPixelBytes, BYTE *p
 
 }  // namespace
 
+long long FCImageHandle_Tga::UsefulFileBytes(FCByteSource &source)
+{
+    BYTE h[kHeaderSize];
+    if (!source.ReadAt(0, h, sizeof h))
+        return source.Size();  // too short to be anything: the reader refuses it
+    const int nBits = h[16] == 15 ? 16 : h[16];
+    const long long nWidth = ReadLE16(h + 12);
+    const long long nHeight = ReadLE16(h + 14);
+    if (!FCObjImage::FitsPixelLimit(nWidth, nHeight, nBits))
+        return 0;
+    const long long nMap = h[1] == 1 ? static_cast<long long>(ReadLE16(h + 5)) * (h[7] == 32 ? 4 : 3) : 0;
+    const long long nPixelBytes = (nBits + 7) / 8;
+    // Run-length rows are longest when every pixel is a packet of its own.
+    const long long nRow = nWidth * (IsRunLengthType(h[2]) ? nPixelBytes + 1 : nPixelBytes);
+    return static_cast<long long>(kHeaderSize) + h[0] + nMap + nRow * nHeight;
+}
+
 bool FCImageHandle_Tga::LoadFromMemory(const BYTE *pData, int nSize)
 {
     if (!pData || nSize < static_cast<int>(kHeaderSize))

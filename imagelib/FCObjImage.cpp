@@ -31,6 +31,17 @@ long long FCObjImage::StrideOf(long long nWidth, int nBitCount)
     return (nBitCount * nWidth + 31) / 32 * 4;
 }
 
+bool FCObjImage::FitsPixelLimit(long long nWidth, long long nHeight, int nBitCount)
+{
+    // Beyond these no picture can fit, and the products below stay far from overflowing.
+    if (nWidth <= 0 || nHeight <= 0 || nBitCount <= 0 || nBitCount > 256 || nWidth > 0x7FFFFFFF ||
+        nHeight > 0x7FFFFFFF)
+        return false;
+    // The row table counts too: a tall, narrow picture costs more in row addresses than in pixels.
+    const long long nStride = StrideOf(nWidth, nBitCount);
+    return nHeight <= static_cast<long long>(kMaxPixelBytes) / (nStride + static_cast<long long>(sizeof(BYTE *)));
+}
+
 int FCObjImage::PaletteCount() const
 {
     return (m_pixels && ColorBits() <= 8) ? (1 << ColorBits()) : 0;
@@ -57,10 +68,9 @@ bool FCObjImage::CreateFromHeader(const BITMAPINFOHEADER *pHeader)
     const int nBits = pHeader->biBitCount;
     if ((nCompression != BI_RGB && nCompression != BI_BITFIELDS) || !IsSupportedBitCount(nBits))
         return false;
-    // The row table counts too: a tall, narrow picture costs more in row addresses than in pixels.
-    const long long nStride = StrideOf(pHeader->biWidth, nBits);
-    if (pHeader->biHeight > static_cast<long long>(kMaxPixelBytes) / (nStride + static_cast<long long>(sizeof(BYTE *))))
+    if (!FitsPixelLimit(pHeader->biWidth, pHeader->biHeight, nBits))
         return false;
+    const long long nStride = StrideOf(pHeader->biWidth, nBits);
 
     Release();
     const bool bBitfields = nBits == 16 && nCompression == BI_BITFIELDS;

@@ -66,6 +66,9 @@ public:
 
     // Row length in bytes for a width and bit count; 64-bit so absurd sizes cannot wrap.
     static long long StrideOf(long long nWidth, int nBitCount);
+    // The pixel limit: a picture of that size and depth fits kMaxPixelBytes, its row table
+    // included. Any positive sizes and depths, however absurd, are answered without wrapping.
+    static bool FitsPixelLimit(long long nWidth, long long nHeight, int nBitCount);
 
 private:
     void TakeOver(FCObjImage &img);

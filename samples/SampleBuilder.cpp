@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <memory>
+
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/TemplateDraw.h"
 #include "AdTemplate/TemplateExport.h"
@@ -9,6 +11,7 @@
 #include "PictraUtil.h"
 #include "TemplatePicture.h"
 #include "TextFont.h"
+#include "misc/WinUtil.h"
 
 namespace {
 
@@ -70,8 +73,11 @@ void SampleBuilder::AddPicture(const char *szName, art::ArtCanvas &picture,
     // template embeds when it is saved, and the picture's own size.
     const char *szExt = strrchr(szFileName, '.');
     PictraUtil *pUtil = PictraUtil::Get();
-    const char *szTemp = pUtil && szExt ? pUtil->MakeTempFileName(szExt) : "";
-    if (!szTemp[0] || !CopyFileA(file.c_str(), szTemp, FALSE))
+    auto pBytes = std::make_shared<std::string>();
+    const char *szTemp = pUtil && szExt && ReadWholeFile(file.c_str(), pBytes.get())
+                             ? pUtil->MakeTempCopy(szExt, pBytes->data(), pBytes->size())
+                             : "";
+    if (!szTemp[0])
         return Fail(std::string("picture ") + szName + ": no copy in the Temp folder");
     int size[2] = {0, 0};
     if (!pUtil->GetImageSize(szTemp, size))
@@ -79,7 +85,7 @@ void SampleBuilder::AddPicture(const char *szName, art::ArtCanvas &picture,
 
     auto *pPicture = new Pictra;
     pPicture->SetName(szName);
-    pPicture->SetFile(szTemp);
+    pPicture->SetPicture(szTemp, std::move(pBytes));
     pPicture->SetExt(szExt);
     const RECT rc = {x, y, x + size[0], y + size[1]};
     pPicture->SetPos(&rc);

@@ -38,6 +38,17 @@ bool IsPlainExtension(const char *szExt)
     return true;
 }
 
+// A copy's name: "temp", at least three digits, then whatever extension its picture had.
+bool IsCopyName(const char *szName)
+{
+    if (_strnicmp(szName, "temp", 4) != 0)
+        return false;
+    int nDigits = 0;
+    while (szName[4 + nDigits] >= '0' && szName[4 + nDigits] <= '9')
+        ++nDigits;
+    return nDigits >= 3;
+}
+
 template <class F>
 void LookUp(HMODULE hModule, const char *szName, F *pfn)
 {
@@ -97,9 +108,42 @@ void PictraUtil::Unload()
 // subfolder, is left alone. (DeleteFileA refuses folders.)
 void PictraUtil::DeleteOwnTempFiles()
 {
-    for (const TempName &name : m_ownTempFiles)
-        DeleteFileA(name.sz);
+    for (TempName &name : m_ownTempFiles)
+        Release(name);
     m_ownTempFiles.clear();
+}
+
+// The claim goes first: a file held open refuses to be deleted, even by its holder.
+void PictraUtil::Release(TempName &name)
+{
+    if (name.hHold != INVALID_HANDLE_VALUE)
+        CloseHandle(name.hHold);
+    name.hHold = INVALID_HANDLE_VALUE;
+    DeleteFileA(name.sz);
+}
+
+bool PictraUtil::TempFolder(char (&szFolder)[MAX_PATH]) const
+{
+    return FormatPath(szFolder, sizeof(szFolder), "%s%s", GetProgramFolder(), "Temp");
+}
+
+void PictraUtil::DeleteDeadRunsCopies()
+{
+    char szFolder[MAX_PATH], szPattern[MAX_PATH];
+    if (!TempFolder(szFolder) || !FormatPath(szPattern, sizeof(szPattern), "%s\\%s", szFolder, "temp*"))
+        return;
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA(szPattern, &fd);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        char szFile[MAX_PATH];
+        // A running program's copies are held open and refuse to go; so do this run's own.
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsCopyName(fd.cFileName) &&
+            FormatPath(szFile, sizeof(szFile), "%s\\%s", szFolder, fd.cFileName) && !IsOwnTempFile(szFile))
+            DeleteFileA(szFile);
+    } while (FindNextFileA(hFind, &fd));
+    FindClose(hFind);
 }
 
 PictraUtil *PictraUtil::Get()
@@ -133,7 +177,7 @@ const char *PictraUtil::MakeTempFileName(const char *ext)
 {
     char szFolder[MAX_PATH];
     s_szTempName[0] = '\0';
-    if (!FormatPath(szFolder, sizeof(szFolder), "%s%s", GetProgramFolder(), "Temp"))
+    if (!TempFolder(szFolder))
         return s_szTempName;
     if (!ext)
         ext = "";
@@ -151,13 +195,14 @@ const char *PictraUtil::MakeTempFileName(const char *ext)
             break;
         if (GetFileAttributesA(szName) != INVALID_FILE_ATTRIBUTES)
             continue;
-        HANDLE hFile = CreateFileA(szName, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Reading access, so that the claim counts against anyone who would delete the file.
+        HANDLE hFile = CreateFileA(szName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (hFile != INVALID_HANDLE_VALUE) {
-            CloseHandle(hFile);
-            TempName name;
+            m_ownTempFiles.emplace_back();
+            TempName &name = m_ownTempFiles.back();
             strcpy(name.sz, szName);
-            m_ownTempFiles.push_back(name);
+            name.hHold = hFile;
         } else {
             DWORD dwErr = GetLastError();
             if (dwErr == ERROR_FILE_EXISTS || dwErr == ERROR_ALREADY_EXISTS)
@@ -166,6 +211,27 @@ const char *PictraUtil::MakeTempFileName(const char *ext)
             // whoever writes it will find out. It is not ours, as nothing of ours is there.
         }
         strcpy(s_szTempName, szName);
+        return s_szTempName;
+    }
+    return s_szTempName;
+}
+
+const char *PictraUtil::MakeTempCopy(const char *ext, const void *pData, size_t nSize)
+{
+    MakeTempFileName(ext);
+    if (!IsOwnTempFile(s_szTempName)) {
+        s_szTempName[0] = '\0';
+        return s_szTempName;
+    }
+    TempName &name = m_ownTempFiles.back();
+    HANDLE hFile = CreateFileA(name.sz, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool bWritten = hFile != INVALID_HANDLE_VALUE && WriteAll(hFile, pData, nSize);
+    if (hFile != INVALID_HANDLE_VALUE)
+        bWritten = CloseHandle(hFile) && bWritten;
+    if (!bWritten) {
+        DeleteTempFile(name.sz);
+        s_szTempName[0] = '\0';
         return s_szTempName;
     }
     return s_szTempName;
@@ -187,7 +253,7 @@ void PictraUtil::DeleteTempFile(const char *szFile)
         return;
     for (auto it = m_ownTempFiles.begin(); it != m_ownTempFiles.end(); ++it) {
         if (_stricmp(it->sz, szFile) == 0) {
-            DeleteFileA(it->sz);
+            Release(*it);
             m_ownTempFiles.erase(it);
             return;
         }

@@ -25,7 +25,18 @@ public:
     // Next unused name in the Temp folder, claimed by creating it empty; the text lives until
     // the next call. Empty when the name would not fit MAX_PATH, or when ext holds a path
     // separator or another character no file name may hold.
+    //
+    // The run holds every file it claimed open, granting others reading and writing but not
+    // deleting or renaming, until it gives the name up or ends: that is how a start tells the
+    // copies of a run still going from those a killed run left behind.
     const char *MakeTempFileName(const char *ext);
+    // A new copy holding nSize bytes under the next name, as MakeTempFileName names it.
+    // Empty when no copy could be written.
+    const char *MakeTempCopy(const char *ext, const void *pData, size_t nSize);
+    // Deletes the picture copies that runs which ended without cleaning up (killed, crashed)
+    // left in the Temp folder: every file named as the copies are named that no running
+    // program holds. For the start of a run.
+    void DeleteDeadRunsCopies();
     // True when szFile is a name this binding claimed with MakeTempFileName during the run:
     // a picture copy the program made itself. Names are compared whole, ignoring case.
     bool IsOwnTempFile(const char *szFile) const;
@@ -40,6 +51,7 @@ public:
 private:
     void Unload();
     void DeleteOwnTempFiles();
+    bool TempFolder(char (&szFolder)[MAX_PATH]) const;
 
     HMODULE m_hModule = nullptr;
     bool m_bLoaded = false;
@@ -54,6 +66,8 @@ private:
     // costs no allocation of its own.
     struct TempName {
         char sz[MAX_PATH];
+        HANDLE hHold;  // the claim, open until the name is given up
     };
+    static void Release(TempName &name);
     std::vector<TempName> m_ownTempFiles;
 };

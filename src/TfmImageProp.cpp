@@ -3,10 +3,14 @@
 #include <io.h>
 #include <string.h>
 
+#include <memory>
+#include <string>
+
 #include "AdTemplate/Pictra.h"
 #include "PictraUtil.h"
 #include "dialog/DialogFields.h"
 #include "dialog/Prompts.h"
+#include "misc/WinUtil.h"
 #include "resource.h"
 
 namespace {
@@ -70,10 +74,13 @@ bool TfmImageProp::StorePicture(Pictra *pPicture)
         return true;
 
     PictraUtil *pUtil = PictraUtil::Get();
-    const char *szTemp = pUtil ? pUtil->MakeTempFileName(szExt) : "";
-    if (!szTemp[0] || !CopyFileA(szFile, szTemp, FALSE))
+    auto pBytes = std::make_shared<std::string>();
+    const char *szTemp = pUtil && ReadWholeFile(szFile, pBytes.get())
+                             ? pUtil->MakeTempCopy(szExt, pBytes->data(), pBytes->size())
+                             : "";
+    if (!szTemp[0])
         return fields::Refuse(hDlg, "Error occurred during the image file copy process.", 0);
-    pPicture->SetFile(szTemp);
+    pPicture->SetPicture(szTemp, std::move(pBytes));
     pPicture->SetExt(szExt);
     return true;
 }

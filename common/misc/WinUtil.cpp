@@ -92,3 +92,36 @@ void CopyText(char *szDest, size_t nCapacity, const char *szSrc)
         memmove(szDest, szSrc, nLength);
     szDest[nLength] = 0;
 }
+
+bool WriteAll(HANDLE hFile, const void *pData, size_t nSize)
+{
+    const char *p = static_cast<const char *>(pData);
+    while (nSize > 0) {
+        const DWORD nChunk = nSize > 0x10000000 ? 0x10000000 : static_cast<DWORD>(nSize);
+        DWORD nWritten = 0;
+        if (!WriteFile(hFile, p, nChunk, &nWritten, nullptr) || nWritten != nChunk)
+            return false;
+        p += nChunk;
+        nSize -= nChunk;
+    }
+    return true;
+}
+
+bool ReadWholeFile(const char *szPath, std::string *pBytes)
+{
+    HANDLE hFile = szPath ? CreateFileA(szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                          : INVALID_HANDLE_VALUE;
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size = {};
+    DWORD nRead = 0;
+    bool bRead = GetFileSizeEx(hFile, &size) && size.QuadPart <= 0x7FFFFFFF;
+    if (bRead) {
+        pBytes->resize(static_cast<size_t>(size.QuadPart));
+        bRead = size.QuadPart == 0 || (ReadFile(hFile, &(*pBytes)[0], static_cast<DWORD>(size.QuadPart), &nRead, nullptr) &&
+                                       nRead == static_cast<DWORD>(size.QuadPart));
+    }
+    CloseHandle(hFile);
+    return bRead;
+}

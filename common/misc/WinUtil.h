@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <stddef.h>
 
+#include <string>
+
 // Drive and directory of the running program file, with a trailing backslash.
 // The text is computed once and stays valid for the whole run.
 const char *GetProgramFolder();
@@ -33,3 +35,10 @@ void CopyText(char (&szDest)[N], const char *szSrc)
 {
     CopyText(szDest, N, szSrc);
 }
+
+// Writes all n bytes to a file handle, in pieces WriteFile takes; false on any short write.
+bool WriteAll(HANDLE hFile, const void *pData, size_t nSize);
+
+// The whole content of a file opened with reading and writing shared; false when it cannot
+// be read or holds more than a template can carry (2 GB).
+bool ReadWholeFile(const char *szPath, std::string *pBytes);

@@ -37,8 +37,8 @@ AdObj *ClonePicture(const AdObj &obj)
 {
     const auto &from = static_cast<const Pictra &>(obj);
     Pictra *p = new Pictra;
-    // The picture bytes stay in their file; the clone names the same copy.
-    memcpy(p->m_szFile, from.m_szFile, sizeof(p->m_szFile));
+    // The clone names the same copy and shares its bytes.
+    p->SetPicture(from.m_szFile, from.GetBytes());
     memcpy(p->m_szExt, from.m_szExt, sizeof(p->m_szExt));
     p->m_reserved = from.m_reserved;
     return p;

@@ -9,6 +9,7 @@
 #include "misc/CxFile.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -113,30 +114,32 @@ bool ReadColor(CxFile *pFile, COLORREF *pcr)
     return pFile->ReadDword(pcr);
 }
 
-// Unpacks a picture block of dwSize bytes into a new file of the Temp folder, and answers
-// that file's path in szPath (empty when it could not be written). The bytes are consumed
-// in any case so that the rest of the record is read in step.
-bool UnpackPicture(CxFile *pFile, DWORD dwSize, const char *szExt, char (&szPath)[AD_PATH_SIZE])
+// Unpacks a picture block of dwSize bytes into a new copy in the Temp folder, and answers
+// that copy's path in szPath (empty when it could not be written) and the bytes in pBytes.
+// The bytes are consumed in any case so that the rest of the record is read in step.
+bool UnpackPicture(CxFile *pFile, DWORD dwSize, const char *szExt, char (&szPath)[AD_PATH_SIZE],
+                   std::shared_ptr<const std::string> *ppBytes)
 {
     szPath[0] = '\0';
     PictraUtil *pUtil = PictraUtil::Get();
-    const char *szName = pUtil ? pUtil->MakeTempFileName(szExt) : "";
-    if (!*szName || strlen(szName) >= AD_PATH_SIZE)
+    if (!pUtil)
         return pFile->Skip(dwSize);
-
-    char szTemp[AD_PATH_SIZE];
-    strcpy(szTemp, szName);
-    // Noted before writing: should the template give up on the file later, this copy goes.
-    pFile->NoteCreatedFile(szTemp);
-    CxFile out;
-    bool bWritten = out.Open(szTemp, "wb");
-    if (!CopyBlock(pFile, bWritten ? &out : nullptr, dwSize))
+    // Read whole: the object keeps the bytes for every later save. The caller has checked
+    // that the file holds that many.
+    auto pBytes = std::make_shared<std::string>(dwSize, '\0');
+    if (dwSize > 0 && !pFile->ReadBuf(&(*pBytes)[0], dwSize))
         return false;
-    bWritten = bWritten && !out.IsFailed() && out.Close();
-    if (bWritten)
-        strcpy(szPath, szTemp);
-    else
-        pUtil->DeleteTempFile(szTemp);
+    const char *szName = pUtil->MakeTempCopy(szExt, pBytes->data(), pBytes->size());
+    if (!*szName)
+        return true;
+    if (strlen(szName) >= AD_PATH_SIZE) {
+        pUtil->DeleteTempFile(szName);
+        return true;
+    }
+    strcpy(szPath, szName);
+    *ppBytes = std::move(pBytes);
+    // Should the template give up on the file later, this copy goes.
+    pFile->NoteCreatedFile(szPath);
     return true;
 }
 
@@ -208,18 +211,26 @@ bool Pictra::Save(CxFile *pFile)
         !pFile->WriteString(m_szExt, AD_EXT_SIZE))
         return false;
 
-    // A picture that cannot be read (deleted, empty, beyond what a size field holds) is
-    // stored as an empty block: the rest of the template stays readable. So is a path that
-    // names no copy of ours: it came from a template file, and embedding it would carry
-    // whatever file it names into the next template the user hands on.
-    CxFile picture;
-    long long nSize = HasOwnCopy() && picture.Open(m_szFile, "rb") ? picture.GetRemaining() : 0;
-    if (nSize <= 0 || nSize > 0x7FFFFFFF)
-        nSize = 0;
-    if (!pFile->WriteInt(static_cast<int>(nSize)))
+    // A path that names no copy of ours came from a template file: embedding it would carry
+    // whatever file it names into the next template the user hands on, so its block stays
+    // empty. Our own copies are written from the bytes the object kept, whatever became of
+    // the file since; one named without its bytes is read now, and a save fails rather than
+    // drop a picture that can no longer be read (IsPictureLost).
+    if (IsPictureLost())
         return false;
+    const std::string *pKept = HasOwnCopy() ? m_pBytes.get() : nullptr;
+    CxFile picture;
+    long long nSize = 0;
+    if (pKept)
+        nSize = static_cast<long long>(pKept->size());
+    else if (HasOwnCopy() && picture.Open(m_szFile, "rb"))
+        nSize = picture.GetRemaining();
+    if (nSize > 0x7FFFFFFF || !pFile->WriteInt(static_cast<int>(nSize)))
+        return false;
+    if (pKept && nSize > 0)
+        pFile->WriteBuf(pKept->data(), static_cast<DWORD>(nSize));
     // A picture that shrinks while being copied would leave the record out of step.
-    if (nSize > 0 && !CopyBlock(&picture, pFile, static_cast<DWORD>(nSize)))
+    else if (nSize > 0 && !CopyBlock(&picture, pFile, static_cast<DWORD>(nSize)))
         return false;
     return !pFile->IsFailed() && WriteTail(pFile, m_reserved);
 }
@@ -237,11 +248,12 @@ bool Pictra::Load(CxFile *pFile)
     // An empty block keeps the path stored at saving time.
     if (nSize > 0) {
         char szCopy[AD_PATH_SIZE];
-        if (!UnpackPicture(pFile, static_cast<DWORD>(nSize), m_szExt, szCopy))
+        std::shared_ptr<const std::string> pBytes;
+        if (!UnpackPicture(pFile, static_cast<DWORD>(nSize), m_szExt, szCopy, &pBytes))
             return false;
         // A copy that could not be written leaves no path rather than the stored one, which
         // may by now name some other picture of the Temp folder.
-        strcpy(m_szFile, szCopy);
+        SetPicture(szCopy, std::move(pBytes));
     }
     return ReadTail(pFile, &m_reserved);
 }

@@ -21,6 +21,8 @@ enum {
 // ins element holding the ad's place.
 enum AdCodeStyle { AD_CODE_SHOW_ADS, AD_CODE_ASYNC };
 
+class Pictra;
+
 // The document: an ordered list of objects that always holds one ad-unit placeholder,
 // the current object, the file path, four picture margins and the modified flag.
 // It owns every object in its list.
@@ -41,6 +43,9 @@ public:
     // Writes the template to a file without making it the template's own: path and
     // modified flag stay (a recovery copy).
     bool SaveCopy(const char *szFile);
+    // The first picture whose bytes no save can find any more (Pictra::IsPictureLost), or
+    // null. Every save refuses while there is one, so no file is written without it.
+    const Pictra *FindLostPicture();
     // A template restored from a copy belongs to its original file.
     void SetFilePath(const char *szFile);
 

@@ -157,7 +157,7 @@ bool AdSenseTemplate::SaveCopy(const char *szPath)
         if (HasFileRecord(*pObj))
             ++nCount;
 
-    if (!m_pFile->OpenReplacing(szPath))
+    if (FindLostPicture() || !m_pFile->OpenReplacing(szPath))
         return false;
     bool bOk = m_pFile->WriteString(kFileTag) && m_pFile->WriteInt(m_nMarginLeft) &&
                m_pFile->WriteInt(m_nMarginRight) && m_pFile->WriteInt(m_nMarginTop) &&
@@ -176,6 +176,14 @@ bool AdSenseTemplate::SaveCopy(const char *szPath)
         return false;
     }
     return true;
+}
+
+const Pictra *AdSenseTemplate::FindLostPicture()
+{
+    for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext())
+        if (pObj->GetType() == OBJ_IMAGE && static_cast<Pictra *>(pObj)->IsPictureLost())
+            return static_cast<Pictra *>(pObj);
+    return nullptr;
 }
 
 bool AdSenseTemplate::Save()

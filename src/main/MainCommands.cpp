@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AdTemplate/AdSense.h"
+#include "AdTemplate/Pictra.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "HelpCommands.h"
 #include "TfmAbout.h"
@@ -155,6 +156,13 @@ bool TfmMain::WriteTemplate(const char *szPath)
         GetHistory().MarkSaved();
         m_recovery.Remove();
         NoteRecentFile(FTemplate->GetFilePath());
+    } else if (const Pictra *pLost = FTemplate->FindLostPicture()) {
+        // The file was not touched: the picture's copy went missing, and a file without the
+        // picture would lose it for good.
+        const std::string text = std::string("The picture \"") + pLost->GetName() + "\" (" + pLost->m_szFile +
+                                 ") can no longer be read, so the AdSense Template File \"" + target +
+                                 "\" was not saved.";
+        prompts::Message(m_hWnd, text.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else {
         prompts::MessageF(m_hWnd, "Error", MB_OK | MB_ICONERROR,
                           "The AdSense Template File \"%s\" could not be saved.", target.c_str());

@@ -29,6 +29,9 @@ void TfmMain::CreateFolders()
 void TfmMain::CreateImageLibraryBinding()
 {
     m_pPictra = new PictraUtil;
+    // Copies of a run that was killed would otherwise stay for ever; those of a run still
+    // going stay, as that run holds them.
+    m_pPictra->DeleteDeadRunsCopies();
     if (!m_pPictra->IsLoaded())
         prompts::Information(m_hWnd, "Ornamo image library initialization failed, Ornamo "
                                      "software may not work properly.");

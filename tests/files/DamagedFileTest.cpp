@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "PictraUtil.h"
 #include "TemplateFileSupport.h"
 
 #include "TestSupport.h"
@@ -105,10 +106,11 @@ protected:
         for (AdObj *p : objects)
             nPlaceholders += p->GetType() == OBJ_ADSENSE;
         EXPECT_EQ(nPlaceholders, 1);
-        // The copies of the objects just replaced are nobody's now: removing them keeps the
-        // Temp folder small. Then the template is made to differ from a fresh read again.
+        // The copies of the objects just replaced are nobody's now: giving them up keeps the
+        // Temp folder small and frees the bytes the binding kept of them. Then the template
+        // is made to differ from a fresh read again.
         for (const std::string &copy : copiesBefore)
-            DeleteFileA(copy.c_str());
+            PictraUtil::Get()->DeleteTempFile(copy.c_str());
         Edit(t);
         return true;
     }

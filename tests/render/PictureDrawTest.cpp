@@ -102,9 +102,10 @@ TEST_F(PictureDraw, MissingOrBrokenFilesLeaveOnlyTheOutline)
 {
     const std::string broken = render::OwnCopyName(".bmp");
     ASSERT_TRUE(testsupport::WriteFileBytes(broken, "BM not really a bitmap"));
-    const std::string missing = render::OwnCopyName(".bmp");
-    ASSERT_TRUE(DeleteFileA(missing.c_str()));
-    for (const std::string &file : {broken, missing, std::string()}) {
+    // The run holds its copies, so a cleanup tool cannot delete one; it can still empty it.
+    const std::string emptied = render::OwnCopyName(".bmp");
+    ASSERT_TRUE(testsupport::WriteFileBytes(emptied, ""));
+    for (const std::string &file : {broken, emptied, std::string()}) {
         PixelCanvas canvas(100, 80);
         m_image.SetFile(file.c_str());
         EXPECT_TRUE(m_image.Draw(canvas.DC(), true)) << file;
@@ -147,9 +148,10 @@ TEST_F(PictureDraw, NothingWithoutABinding)
 
 TEST_F(PictureDraw, ABusyFileIsTriedAgainAtTheNextPaint)
 {
-    // Another program (a virus scanner looking at a fresh copy) holds the file unshared.
-    HANDLE hBusy = CreateFileA(m_strFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Another program has the file open for writing (the run's own hold leaves it no
+    // stronger claim than that).
+    HANDLE hBusy = CreateFileA(m_strFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
     PixelCanvas canvas(100, 80);
     m_image.Draw(canvas.DC(), true);

@@ -2,10 +2,14 @@
 // holding only ornamo.exe, Pictra.dll and a settings file.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/Pictra.h"
+#include "PictraUtil.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
 
@@ -132,4 +136,63 @@ TEST_F(ProgramStart, AChangeSurvivesAnAbruptEnd)
     hMain = WaitForWindow(NewTemplateTitle() + " * ");
     ASSERT_NE(nullptr, hMain);
     EXPECT_FALSE(testsupport::FileExists(copy));
+}
+
+// Picture copies left under Temp by a killed run go at the next start; those of a run still
+// going stay, whichever program starts beside it.
+TEST_F(ProgramStart, ClearsTheCopiesOfAKilledRunButNotOfARunningOne)
+{
+    Prepare("start_dead_copies", 0);
+    const std::string path = m_folder + "With Picture.atp";
+    {
+        // The test program's own binding makes the copy the template embeds.
+        CreateDirectoryA((testsupport::ExeFolder() + "Temp").c_str(), nullptr);
+        PictraUtil binding;
+        const std::string picture = testsupport::BitmapFile(8, 8, RGB(1, 2, 3));
+        auto pBytes = std::make_shared<std::string>(picture);
+        const char *szCopy = binding.MakeTempCopy(".bmp", picture.data(), picture.size());
+        ASSERT_TRUE(szCopy[0]);
+        AdSenseTemplate made;
+        made.New();
+        Pictra *pPicture = new Pictra;
+        pPicture->SetPicture(szCopy, pBytes);
+        pPicture->SetExt(".bmp");
+        made.Add(pPicture);
+        ASSERT_TRUE(made.SaveAs(path.c_str()));
+    }
+    const std::string temp = m_folder + "Temp\\";
+    auto copies = [&temp] {
+        std::set<std::string> names;
+        for (const std::string &name : testsupport::FilesIn(temp))
+            if (name.compare(0, 4, "temp") == 0)
+                names.insert(name);
+        return names;
+    };
+
+    // A run killed with its picture unpacked; the next start clears its copy.
+    Start("\"" + path + "\"");
+    ASSERT_NE(nullptr, WaitForWindow("Ornamo - [" + path + "]"));
+    ASSERT_EQ(1u, copies().size());
+    m_program.Kill();
+    ASSERT_EQ(1u, copies().size());
+    Start();
+    HWND hNext = WaitForWindow(NewTemplateTitle());
+    ASSERT_NE(nullptr, hNext);
+    EXPECT_TRUE(copies().empty()) << "the killed run's copy stayed";
+    CloseAndExpectCleanExit(hNext);
+
+    // A run that goes on keeps its copy when another start comes beside it.
+    Start("\"" + path + "\"");
+    ASSERT_NE(nullptr, WaitForWindow("Ornamo - [" + path + "]"));
+    const std::set<std::string> running = copies();
+    ASSERT_EQ(1u, running.size());
+    RunningProgram beside;
+    beside.UseFolder(m_folder);
+    ASSERT_TRUE(beside.Start());
+    HWND hSecond = beside.WaitForWindow(beside.NewTemplateTitle());
+    ASSERT_NE(nullptr, hSecond);
+    EXPECT_EQ(running, copies()) << "the running program's copy went";
+    PostMessageA(hSecond, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(beside.WaitForExit());
+    EXPECT_EQ(0u, beside.ExitCode());
 }

@@ -26,6 +26,8 @@ public:
     // A fresh program folder named name with the built program, its library and the
     // settings "Startup=<nStartup>" plus extraSettings (lines ending in CR LF).
     bool Prepare(const char *name, int nStartup, const std::string &extraSettings = "");
+    // Runs from a program folder another RunningProgram prepared: two programs side by side.
+    void UseFolder(const std::string &folder) { m_folder = folder; }
     // arguments: what follows the program on its command line.
     bool Start(const std::string &arguments = "");
     // Prepare, Start and wait for the main window; null (and a failure) when it does not come.
