@@ -7,6 +7,7 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSense.h"
+#include "AdTemplate/Pictra.h"
 #include "PictraUtil.h"
 #include "misc/CxFile.h"
 
@@ -180,9 +181,11 @@ bool AdSenseTemplate::SaveCopy(const char *szPath)
 
 const Pictra *AdSenseTemplate::FindLostPicture()
 {
-    for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext())
-        if (pObj->GetType() == OBJ_IMAGE && static_cast<Pictra *>(pObj)->IsPictureLost())
-            return static_cast<Pictra *>(pObj);
+    for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext()) {
+        const Pictra *pPicture = dynamic_cast<const Pictra *>(pObj);
+        if (pPicture && pPicture->IsPictureLost())
+            return pPicture;
+    }
     return nullptr;
 }
 
