@@ -4,7 +4,7 @@
 # Usage: tools/test-one.sh <suite> [gtest filter] [more GoogleTest options]
 #   tools/test-one.sh files                     every case of tests/files
 #   tools/test-one.sh files 'DamagedFiles.*'    one fixture
-#   tools/test-one.sh gui UndoTest.DragIsOneStep --gtest_repeat=3
+#   tools/test-one.sh gui UndoTest.AClickThatMovesNothingIsNoStep --gtest_repeat=3
 # <suite> is a folder of tests/ (its program is build/tests/bin/.../<suite>_tests.exe).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
