@@ -3,11 +3,14 @@
 #include "AdTemplate/AdBlockLayout.h"
 #include "AdTemplate/AdFormats.h"
 #include "AdTemplate/AdSense.h"
+#include "RectPrinter.h"
 
 #include <limits.h>
 #include <string.h>
 
 #include <string>
+
+using testsupport::ExpectRect;
 
 namespace {
 
@@ -24,14 +27,6 @@ struct Unit {
     }
     void Lay() { EXPECT_TRUE(GetAdBlockLayout(&ad, &layout)); }
 };
-
-void ExpectRect(const RECT &rc, LONG l, LONG t, LONG r, LONG b)
-{
-    EXPECT_EQ(rc.left, l);
-    EXPECT_EQ(rc.top, t);
-    EXPECT_EQ(rc.right, r);
-    EXPECT_EQ(rc.bottom, b);
-}
 
 }  // namespace
 

@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "AdTemplate/AdObjects.h"
+#include "RectPrinter.h"
 
 #include <string.h>
 #include <string>
+
+using testsupport::ExpectRect;
 
 namespace {
 
 bool IsLive(HGDIOBJ h)
 {
     return h && GetObjectType(h) != 0;
-}
-
-void ExpectRect(const RECT &rc, LONG l, LONG t, LONG r, LONG b)
-{
-    EXPECT_EQ(rc.left, l);
-    EXPECT_EQ(rc.top, t);
-    EXPECT_EQ(rc.right, r);
-    EXPECT_EQ(rc.bottom, b);
 }
 
 bool ReservedCleared(const AdReserved &r)

@@ -64,7 +64,8 @@ TEST(RecoveryFile, OnlyCopiesOfEndedRunsAreOrphans)
     // Another running program's copy: a second, suspended instance of this test program.
     char szExe[MAX_PATH];
     GetModuleFileNameA(nullptr, szExe, sizeof(szExe));
-    STARTUPINFOA si = {sizeof(si)};
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     char szCommand[MAX_PATH + 16];
     snprintf(szCommand, sizeof(szCommand), "\"%s\" --gtest_list_tests", szExe);

@@ -7,36 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "FakePrompts.h"
 #include "LayerDialog.h"
 #include "dialog/ColorPanel.h"
 #include "dialog/DialogBase.h"
 #include "dialog/DialogFields.h"
 #include "dialog/IntEdit.h"
-#include "dialog/Prompts.h"
 
 namespace {
-
-struct Shown {
-    std::string text, caption;
-    UINT type;
-};
-std::vector<Shown> g_messages;
-COLORREF g_crOffered, g_crChosen;
-bool g_bColorOk;
-
-int WINAPI RecordMessage(HWND, LPCSTR text, LPCSTR caption, UINT type)
-{
-    g_messages.push_back({text, caption, type});
-    return IDOK;
-}
-
-BOOL WINAPI FakeChooseColor(LPCHOOSECOLORA pcc)
-{
-    g_crOffered = (pcc->Flags & CC_RGBINIT) ? pcc->rgbResult : 0xDEADBEEF;
-    if (g_bColorOk)
-        pcc->rgbResult = g_crChosen;
-    return g_bColorOk;
-}
 
 class LayerDialog : public DialogBase {
 public:
@@ -61,15 +39,9 @@ class DialogLayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_messages.clear();
-        prompts::Functions fake = {};
-        fake.MessageBox = RecordMessage;
-        fake.ChooseColor = FakeChooseColor;
-        m_previous = prompts::Install(fake);
         ASSERT_TRUE(m_dialog.Create(nullptr));
         m_hDlg = m_dialog.GetHandle();
     }
-    void TearDown() override { prompts::Install(m_previous); }
 
     std::string Text(int nId) { return fields::GetText(m_hDlg, nId); }
     void Type(int nId, char ch) { SendDlgItemMessageA(m_hDlg, nId, WM_CHAR, (WPARAM)ch, 1); }
@@ -88,7 +60,7 @@ protected:
         return nullptr;
     }
 
-    prompts::Functions m_previous;
+    testsupport::FakePromptScope m_prompts;
     LayerDialog m_dialog;
     HWND m_hDlg = nullptr;
 };
@@ -221,10 +193,10 @@ TEST_F(DialogLayer, RefusalShowsErrorAndMovesFocus)
     ShowWindow(m_hDlg, SW_SHOW);
     SetFocus(GetDlgItem(m_hDlg, IDC_LAYER_FREE));
     EXPECT_FALSE(fields::Refuse(m_hDlg, "Invalid text object name.", IDC_LAYER_OTHER));
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ("Invalid text object name.", g_messages[0].text);
-    EXPECT_EQ("Error", g_messages[0].caption);
-    EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_messages[0].type);
+    ASSERT_EQ(1u, g_prompts.messages.size());
+    EXPECT_EQ("Invalid text object name.", g_prompts.messages[0].text);
+    EXPECT_EQ("Error", g_prompts.messages[0].caption);
+    EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_prompts.messages[0].type);
     EXPECT_EQ(GetDlgItem(m_hDlg, IDC_LAYER_OTHER), GetFocus());
     fields::Refuse(m_hDlg, "x", 0);
     EXPECT_EQ(GetDlgItem(m_hDlg, IDC_LAYER_OTHER), GetFocus());
@@ -233,12 +205,14 @@ TEST_F(DialogLayer, RefusalShowsErrorAndMovesFocus)
 TEST_F(DialogLayer, ColorPanelPicksFromItsOwnColour)
 {
     colorpanel::SetColor(m_hDlg, IDC_LAYER_PANEL, 0x336699);
-    g_bColorOk = false;
-    g_crChosen = 0x112233;
+    g_prompts.colorOk = false;
+    g_prompts.colorChosen = 0x112233;
     EXPECT_FALSE(colorpanel::Pick(m_hDlg, IDC_LAYER_PANEL));
-    EXPECT_EQ(0x336699u, g_crOffered);
+    ASSERT_EQ(1u, g_prompts.colorDialogs.size());
+    EXPECT_TRUE(g_prompts.colorDialogs[0].flags & CC_RGBINIT);
+    EXPECT_EQ(0x336699u, g_prompts.colorDialogs[0].offered);
     EXPECT_EQ(0x336699u, colorpanel::GetColor(m_hDlg, IDC_LAYER_PANEL));
-    g_bColorOk = true;
+    g_prompts.colorOk = true;
     EXPECT_TRUE(colorpanel::Pick(m_hDlg, IDC_LAYER_PANEL));
     EXPECT_EQ(0x112233u, colorpanel::GetColor(m_hDlg, IDC_LAYER_PANEL));
 

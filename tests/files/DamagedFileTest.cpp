@@ -2,10 +2,12 @@
 #include "PictraUtil.h"
 #include "TemplateFileSupport.h"
 
+#include "GdiCounter.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -14,11 +16,49 @@ using namespace testsupport;
 
 namespace {
 
+// GDI objects made through the program and not deleted yet: the kit's counter, since
+// GetGuiResources always answers 0 under Wine.
+long HeldGdiObjects()
+{
+    return gdicount::LiveObjects();
+}
+
+// True while some handle still has the file open: opening it without sharing fails then.
+// (GetProcessHandleCount always answers 0 under Wine, so handles are not counted.)
+bool IsHeldOpen(const std::string &path)
+{
+    HANDLE hFile = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(hFile);
+    return false;
+}
+
+// The checks below must see a leak, or every check made with them passes whatever happens.
+TEST(DamagedFileChecks, SeeALeakedGdiObjectAndAFileLeftOpen)
+{
+    ASSERT_TRUE(gdicount::Install());
+    const long nBefore = HeldGdiObjects();
+    HBRUSH hBrush = CreateSolidBrush(RGB(1, 2, 3));
+    EXPECT_EQ(HeldGdiObjects(), nBefore + 1);
+    DeleteObject(hBrush);
+    EXPECT_EQ(HeldGdiObjects(), nBefore);
+
+    const std::string path = MakeScratchFolder("held") + "held.atp";
+    ASSERT_TRUE(WriteFileBytes(path, "bytes"));
+    FILE *fp = fopen(path.c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_TRUE(IsHeldOpen(path));
+    fclose(fp);
+    EXPECT_FALSE(IsHeldOpen(path));
+}
+
 // The corpus starts from the file of a template holding every kind and a picture.
 class DamagedFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(gdicount::Install());
         m_folder = MakeScratchFolder("damaged");
         m_picture = OwnPictureCopy(".png", std::string(100, '\x5a'));
         AdSenseTemplate t;
@@ -59,6 +99,13 @@ protected:
             ADD_FAILURE() << "cannot write " << m_damaged;
             return false;
         }
+        return OpenFileAndCheck(t, m_damaged);
+    }
+
+    // The same for a file that is already there.
+    bool OpenFileAndCheck(AdSenseTemplate &t, const std::string &path)
+    {
+        const std::string bytes = ReadFileBytes(path);
         const TemplateState before = Snapshot(t);
         std::vector<std::string> copiesBefore;
         for (AdObj *p : Objects(t)) {
@@ -68,12 +115,12 @@ protected:
                 copiesBefore.push_back(file);
         }
         const std::set<std::string> tempBefore = FilesIn(TempFolder());
-        // Wine always counts 0 GDI objects; on Windows the count is real.
-        const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        const long gdiBefore = HeldGdiObjects();
         const long liveBefore = LiveAllocations();
-        const bool bRead = t.Open(m_damaged.c_str());
+        const bool bRead = t.Open(path.c_str());
         const long liveAfter = LiveAllocations();
-        const DWORD gdiAfter = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        const long gdiAfter = HeldGdiObjects();
+        EXPECT_FALSE(IsHeldOpen(path)) << "the file is still open after reading it";
 
         if (!bRead) {
             EXPECT_EQ(liveAfter, liveBefore) << "memory kept by a refused file";
@@ -101,7 +148,7 @@ protected:
         EXPECT_EQ(objects.front(), t.GetAdSense());
         EXPECT_EQ(t.GetCurrent(), objects.back());
         EXPECT_FALSE(t.IsModified());
-        EXPECT_EQ(t.GetFilePath(), m_damaged);
+        EXPECT_EQ(t.GetFilePath(), path);
         int nPlaceholders = 0;
         for (AdObj *p : objects)
             nPlaceholders += p->GetType() == OBJ_ADSENSE;
@@ -245,6 +292,53 @@ TEST_F(DamagedFiles, PictureExtensionCannotLeadOutOfTheTempFolder)
     AdSenseTemplate t;
     PrepareTarget(t);
     OpenAndCheck(t, bytes);
+    EXPECT_FALSE(FileExists(escaped));
+    DeleteFileA(escaped.c_str());
+}
+
+// Damaged files that once crashed, hung, leaked or escaped the Temp folder, kept as files
+// (tests/files/corpus, copied beside the test program) so that each stays a named case
+// whatever the generators above come to produce.
+TEST_F(DamagedFiles, KeptCorpusFilesAreRefusedOrReadWhole)
+{
+    const struct {
+        const char *szName;
+        bool bReads;
+    } cases[] = {
+        {"empty.atp", false},
+        {"truncated-inside-picture-bytes.atp", false},
+        {"object-count-beyond-file.atp", false},
+        {"negative-object-count.atp", false},
+        {"format-13.atp", false},
+        {"unknown-kind-6.atp", false},
+        {"record-type-differs-from-kind.atp", false},
+        {"huge-picture-size.atp", false},
+        {"negative-picture-size.atp", false},
+        {"name-one-longer-than-field.atp", false},
+        {"huge-caption-length.atp", false},
+        // Read, but the picture's copy stays inside the Temp folder (checked below).
+        {"picture-extension-leaves-temp-folder.atp", true},
+        // Only a damaged file holds negative margins; they are read as stored.
+        {"negative-margins.atp", true},
+    };
+    const std::string corpus = ExeFolder() + "corpus\\";
+    std::set<std::string> named;
+    for (const auto &c : cases)
+        named.insert(c.szName);
+    EXPECT_EQ(FilesIn(corpus), named) << "every kept file has its case, every case its file";
+
+    const std::string escaped = ExeFolder() + "escaped.png";
+    DeleteFileA(escaped.c_str());
+    const long liveAtStart = LiveAllocations();
+    {
+        AdSenseTemplate t;
+        PrepareTarget(t);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.szName);
+            EXPECT_EQ(OpenFileAndCheck(t, corpus + c.szName), c.bReads);
+        }
+    }
+    EXPECT_EQ(LiveAllocations(), liveAtStart);
     EXPECT_FALSE(FileExists(escaped));
     DeleteFileA(escaped.c_str());
 }

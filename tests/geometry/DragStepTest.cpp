@@ -2,8 +2,11 @@
 
 #include "canvas/DragStep.h"
 #include "canvas/HitTest.h"
+#include "RectPrinter.h"
 
 using namespace canvas;
+
+using testsupport::ExpectRect;
 
 namespace {
 
@@ -19,14 +22,6 @@ DragInput Step(int nMode, RECT rc, int dx, int dy, int sx = 0, int sy = 0)
     in.nScrollX = sx;
     in.nScrollY = sy;
     return in;
-}
-
-void ExpectRect(const RECT &actual, const RECT &expected, const char *what)
-{
-    EXPECT_EQ(actual.left, expected.left) << what;
-    EXPECT_EQ(actual.top, expected.top) << what;
-    EXPECT_EQ(actual.right, expected.right) << what;
-    EXPECT_EQ(actual.bottom, expected.bottom) << what;
 }
 
 const RECT kObj = {100, 100, 200, 150};

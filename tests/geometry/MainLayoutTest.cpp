@@ -18,10 +18,12 @@ void ExpectBoxes(const std::vector<ControlBox> &boxes, std::initializer_list<Exp
         ControlBox box = Find(boxes, e.nId);
         EXPECT_EQ(box.x, e.x) << "control " << e.nId;
         EXPECT_EQ(box.y, e.y) << "control " << e.nId;
-        if (e.cx >= 0)
+        if (e.cx >= 0) {
             EXPECT_EQ(box.cx, e.cx) << "control " << e.nId;
-        if (e.cy >= 0)
+        }
+        if (e.cy >= 0) {
             EXPECT_EQ(box.cy, e.cy) << "control " << e.nId;
+        }
     }
 }
 

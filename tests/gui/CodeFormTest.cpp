@@ -81,11 +81,11 @@ TEST_F(CodeFormTest, PreviewInBrowserWritesThePageAndItsPicturesAndOpensIt)
     for (const char *szName : {kPreviewPageName, kPreviewBackgroundName, kPreviewAdsName})
         DeleteFileA((temp + szName).c_str());
     for (int nId : {IDM_VIEW_BROWSER, IDC_BTNBROWSER}) {
-        g_prompts.shellTargets.clear();
+        g_prompts.shellCalls.clear();
         Command(nId, nId == IDC_BTNBROWSER ? BN_CLICKED : 0);
         EXPECT_TRUE(g_prompts.messages.empty()) << g_prompts.messages.size();
-        ASSERT_EQ(g_prompts.shellTargets.size(), 1u) << nId;
-        EXPECT_EQ(g_prompts.shellTargets[0], temp + kPreviewPageName);
+        ASSERT_EQ(g_prompts.shellCalls.size(), 1u) << nId;
+        EXPECT_EQ(g_prompts.shellCalls[0].file, temp + kPreviewPageName);
         for (const char *szName : {kPreviewPageName, kPreviewBackgroundName, kPreviewAdsName})
             EXPECT_TRUE(testsupport::FileExists(temp + szName)) << szName;
     }

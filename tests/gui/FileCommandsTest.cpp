@@ -131,9 +131,9 @@ TEST_F(MainWindowTest, HelpWebsiteAndLogoGoThroughTheShell)
         {IDC_LOGO, STN_CLICKED, {"https://ornamo.example.com/"}},
     };
     for (const Case &c : cases) {
-        g_prompts.shellTargets.clear();
+        g_prompts.shellCalls.clear();
         Command(c.nId, c.nNotifyCode);
-        EXPECT_EQ(g_prompts.shellTargets, c.targets) << c.nId;
+        EXPECT_EQ(g_prompts.ShellTargets(), c.targets) << c.nId;
     }
 }
 
@@ -191,9 +191,9 @@ TEST_F(MainWindowTest, SaveAsksForAPathOnceThenWritesWithoutAsking)
     g_prompts.savePaths.push_back(banner);
     Command(IDM_FILE_SAVE);
     ASSERT_EQ(g_prompts.saveDialogs.size(), 1u);
-    const PromptLog::FileDialog &dialog = g_prompts.saveDialogs[0];
+    const testsupport::PromptFake::FileDialog &dialog = g_prompts.saveDialogs[0];
     EXPECT_EQ(dialog.title, "Save Ornamo Template");
-    EXPECT_EQ(dialog.filter, "AdSense Template File (*.atp)|*.atp|All Files(*.*)|*.*|");
+    EXPECT_EQ(dialog.filter, "AdSense Template File (*.atp)|*.atp|All Files(*.*)|*.*");
     EXPECT_EQ(dialog.initialDir, m_folder + "Output");
     EXPECT_EQ(dialog.defaultExt, "atp");
     EXPECT_TRUE(dialog.flags & OFN_OVERWRITEPROMPT);
@@ -228,9 +228,9 @@ TEST_F(MainWindowTest, OpenLoadsTheChosenFileAndTheListsAndSwatchesFollow)
     g_prompts.openPaths.push_back(path);
     Command(IDM_FILE_OPEN);
     ASSERT_EQ(g_prompts.openDialogs.size(), 1u);
-    const PromptLog::FileDialog &dialog = g_prompts.openDialogs[0];
+    const testsupport::PromptFake::FileDialog &dialog = g_prompts.openDialogs[0];
     EXPECT_EQ(dialog.title, "Open Ornamo Template");
-    EXPECT_EQ(dialog.filter, "Ornamo Template (*.atp)|*.atp|All Files(*.*)|*.*|");
+    EXPECT_EQ(dialog.filter, "Ornamo Template (*.atp)|*.atp|All Files(*.*)|*.*");
     EXPECT_EQ(dialog.initialDir, m_folder + "Output");
     EXPECT_EQ(dialog.flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST),
               static_cast<DWORD>(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST));

@@ -162,7 +162,7 @@ TEST_F(KeyboardTest, ShortcutsRunTheirCommands)
         {"Ctrl+O", 'O', true, false, none, [] { return g_prompts.openDialogs.size() == 1; }},
         {"Ctrl+S", 'S', true, false, none, [] { return g_prompts.saveDialogs.size() == 1; }},
         {"Ctrl+Shift+S", 'S', true, true, none, [] { return g_prompts.saveDialogs.size() == 1; }},
-        {"F1", VK_F1, false, false, none, [] { return !g_prompts.shellTargets.empty(); }},
+        {"F1", VK_F1, false, false, none, [] { return !g_prompts.shellCalls.empty(); }},
         {"Ctrl+Tab", VK_TAB, true, false, none,
          [&] { return m_pForm->GetActivePage() == TfmMain::PAGE_PREVIEW; }},
         {"Ctrl+Shift+Tab", VK_TAB, true, true, none,

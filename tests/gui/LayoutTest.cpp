@@ -58,10 +58,12 @@ protected:
         RECT rc = PlaceOf(Ctl(nId));
         EXPECT_EQ(rc.left, x) << "control " << nId;
         EXPECT_EQ(rc.top, y) << "control " << nId;
-        if (cx >= 0)
+        if (cx >= 0) {
             EXPECT_EQ(rc.right - rc.left, cx) << "control " << nId;
-        if (cy >= 0)
+        }
+        if (cy >= 0) {
             EXPECT_EQ(rc.bottom - rc.top, cy) << "control " << nId;
+        }
     }
 };
 
@@ -76,10 +78,12 @@ TEST_F(LayoutTest, SmallestSizeKeepsThePagesAtTheirDesignSize)
     EXPECT_GE(page.cx, 988);
     EXPECT_GE(page.cy, 484);
     // Where the floor does not decide, the pages are exactly at their design size.
-    if (info.ptMinTrackSize.x > 1000)
+    if (info.ptMinTrackSize.x > 1000) {
         EXPECT_EQ(page.cx, 988);
-    if (info.ptMinTrackSize.y > 680)
+    }
+    if (info.ptMinTrackSize.y > 680) {
         EXPECT_EQ(page.cy, 484);
+    }
     // The window opens at that size.
     m_pForm.reset();
     CreateWindowNow();

@@ -57,10 +57,10 @@ TEST_F(MainWindowTest, ColourButtonsPresetTheDialogAndStoreThePick)
 
         // Cancel changes nothing.
         g_prompts.colorOk = false;
-        g_prompts.colorsOffered.clear();
+        g_prompts.colorDialogs.clear();
         Command(k.nButton, BN_CLICKED);
-        ASSERT_EQ(g_prompts.colorsOffered.size(), 1u);
-        EXPECT_EQ(g_prompts.colorsOffered[0], defaults[i]) << "preset with the unit's colour";
+        ASSERT_EQ(g_prompts.colorDialogs.size(), 1u);
+        EXPECT_EQ(g_prompts.colorDialogs[0].offered, defaults[i]) << "preset with the unit's colour";
         EXPECT_EQ(Info()->*k.pField, defaults[i]);
         EXPECT_FALSE(Tpl()->IsModified());
 
@@ -187,10 +187,10 @@ TEST_F(MainWindowTest, SaveCodeWritesTheCodeByteForByte)
     g_prompts.savePaths.push_back(path);
     Command(IDC_BTNSAVE, BN_CLICKED);
     ASSERT_EQ(g_prompts.saveDialogs.size(), 1u);
-    const PromptLog::FileDialog &dialog = g_prompts.saveDialogs[0];
+    const testsupport::PromptFake::FileDialog &dialog = g_prompts.saveDialogs[0];
     EXPECT_EQ(dialog.title, "Save AdSense Code");
     EXPECT_EQ(dialog.filter,
-              "Text File (*.txt)|*.txt|HTML File(*.htm;*.html)|*.htm;*.html|All Files(*.*)|*.*|");
+              "Text File (*.txt)|*.txt|HTML File(*.htm;*.html)|*.htm;*.html|All Files(*.*)|*.*");
     EXPECT_EQ(dialog.initialDir, m_folder + "Output");
     EXPECT_EQ(dialog.defaultExt, "txt");
     EXPECT_TRUE(dialog.flags & OFN_OVERWRITEPROMPT);
@@ -233,8 +233,9 @@ TEST_F(MainWindowTest, SaveCodeThatCannotBeWrittenIsReportedAndLeavesNoFile)
         ASSERT_EQ(g_prompts.messages.size(), 1u) << c.path;
         EXPECT_EQ(g_prompts.messages[0].text, "Can not open file:" + c.path);
         EXPECT_EQ(g_prompts.messages[0].caption, "Error");
-        if (c.bHold)
+        if (c.bHold) {
             EXPECT_EQ(testsupport::ReadFileBytes(c.path), "earlier content");
+        }
     }
     // Nothing half-written is left beside the target.
     WIN32_FIND_DATAA data;

@@ -119,8 +119,8 @@ TEST_F(AdSenseProp, ReportsAChangeOnlyWhenAValueReallyChanged)
         if (c.szText)
             SetText(m_hDlg, c.nId, c.szText);
         else if (c.nId) {
-            g_script.bColorOk = true;
-            g_script.crColorChosen = c.crChosen;
+            g_prompts.colorOk = true;
+            g_prompts.colorChosen = c.crChosen;
             Click(m_hDlg, c.nId);
         }
         ASSERT_TRUE(PressOK());

@@ -123,7 +123,7 @@ TEST_F(Commands, NamesCountTheKindSoADeletedNumberMayRepeat)
     pFirst = Template().GetNext();
     ASSERT_STREQ("Frame 1", pFirst->GetName());
     Template().SetCurrent(pFirst);
-    g_script.nMessageAnswer = IDYES;
+    g_prompts.defaultAnswer = IDYES;
     ASSERT_TRUE(m_commands.DeleteCurrent());
     ASSERT_TRUE(m_commands.InsertObject(OBJ_FRAME));
     EXPECT_EQ("Frame 2", g_seen.name);
@@ -133,26 +133,26 @@ TEST_F(Commands, NamesCountTheKindSoADeletedNumberMayRepeat)
 TEST_F(Commands, DeleteAsksFirstAndNeverDeletesTheAdUnit)
 {
     EXPECT_FALSE(m_commands.DeleteCurrent());  // the ad unit is current after New
-    ASSERT_EQ(1u, g_script.messages.size());
-    EXPECT_EQ("The AdSense object can not be deleted.", g_script.messages[0].text);
-    EXPECT_EQ("Error", g_script.messages[0].caption);
-    EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_script.messages[0].type);
+    ASSERT_EQ(1u, g_prompts.messages.size());
+    EXPECT_EQ("The AdSense object can not be deleted.", g_prompts.messages[0].text);
+    EXPECT_EQ("Error", g_prompts.messages[0].caption);
+    EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_prompts.messages[0].type);
     EXPECT_FALSE(Template().IsModified());
 
     ASSERT_TRUE(m_commands.InsertObject(OBJ_SHADOW));
     Template().SetModified(false);
     for (int nAnswer : {IDNO, IDCANCEL}) {
-        g_script.messages.clear();
-        g_script.nMessageAnswer = nAnswer;
+        g_prompts.messages.clear();
+        g_prompts.defaultAnswer = nAnswer;
         EXPECT_FALSE(m_commands.DeleteCurrent());
-        ASSERT_EQ(1u, g_script.messages.size());
-        EXPECT_EQ("Are you sure to delete this object?", g_script.messages[0].text);
-        EXPECT_EQ("Confirm", g_script.messages[0].caption);
-        EXPECT_EQ((UINT)(MB_YESNOCANCEL | MB_ICONQUESTION), g_script.messages[0].type);
+        ASSERT_EQ(1u, g_prompts.messages.size());
+        EXPECT_EQ("Are you sure to delete this object?", g_prompts.messages[0].text);
+        EXPECT_EQ("Confirm", g_prompts.messages[0].caption);
+        EXPECT_EQ((UINT)(MB_YESNOCANCEL | MB_ICONQUESTION), g_prompts.messages[0].type);
         EXPECT_EQ(2u, Template().GetCount());
         EXPECT_FALSE(Template().IsModified());
     }
-    g_script.nMessageAnswer = IDYES;
+    g_prompts.defaultAnswer = IDYES;
     const int nRefreshes = m_host.nRefreshes, nFills = m_host.nListFills;
     EXPECT_TRUE(m_commands.DeleteCurrent());
     EXPECT_EQ(1u, Template().GetCount());
@@ -211,8 +211,8 @@ TEST_F(Commands, DetailsOfTheAdUnitMarksModifiedOnlyForAChange)
     EXPECT_EQ(1, m_host.nListFills);
     EXPECT_EQ(5u, m_host.adColors.size());
 
-    g_script.bColorOk = true;
-    g_script.crColorChosen = RGB(1, 2, 3);
+    g_prompts.colorOk = true;
+    g_prompts.colorChosen = RGB(1, 2, 3);
     struct PickBorder {
         static void Run(DialogBase *pDialog)
         {

@@ -62,11 +62,11 @@ protected:
     void ExpectExportFailureReported(const std::string &file)
     {
         EXPECT_FALSE(m_commands.ExportTemplateImage());
-        ASSERT_EQ(1u, g_script.messages.size());
+        ASSERT_EQ(1u, g_prompts.messages.size());
         EXPECT_EQ("The template image could not be written to \"" + file + "\".",
-                  g_script.messages[0].text);
-        EXPECT_EQ("Error", g_script.messages[0].caption);
-        EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_script.messages[0].type);
+                  g_prompts.messages[0].text);
+        EXPECT_EQ("Error", g_prompts.messages[0].caption);
+        EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_prompts.messages[0].type);
     }
 
     PictraUtil m_binding;
@@ -137,16 +137,16 @@ TEST_F(Export, BrowseOffersJpgFilesInTheOutputImagesFolder)
     auto dialog = Open(&tpl);
     HWND hDlg = dialog->GetHandle();
     const std::string proposed = Text(hDlg, IDC_PROP_FILE);
-    g_script.bFileOk = false;
     Click(hDlg, IDC_PROP_BROWSE);
-    EXPECT_EQ("JPEG Image File (*.jpg)|*.jpg", g_script.strFileFilter);
-    EXPECT_EQ("Export Template Image", g_script.strFileTitle);
-    EXPECT_EQ(std::string(GetProgramFolder()) + "Output\\images", g_script.strFileInitialDir);
-    EXPECT_EQ("jpg", g_script.strFileDefExt);
-    EXPECT_TRUE(g_script.dwFileFlags & OFN_OVERWRITEPROMPT);
+    ASSERT_EQ(1u, g_prompts.saveDialogs.size());
+    const testsupport::PromptFake::FileDialog &asked = g_prompts.saveDialogs[0];
+    EXPECT_EQ("JPEG Image File (*.jpg)|*.jpg", asked.filter);
+    EXPECT_EQ("Export Template Image", asked.title);
+    EXPECT_EQ(std::string(GetProgramFolder()) + "Output\\images", asked.initialDir);
+    EXPECT_EQ("jpg", asked.defaultExt);
+    EXPECT_TRUE(asked.flags & OFN_OVERWRITEPROMPT);
     EXPECT_EQ(proposed, Text(hDlg, IDC_PROP_FILE));
-    g_script.bFileOk = true;
-    g_script.strFileChosen = "C:\\pics\\chosen.jpg";
+    g_prompts.savePaths = {"C:\\pics\\chosen.jpg"};
     Click(hDlg, IDC_PROP_BROWSE);
     EXPECT_EQ("C:\\pics\\chosen.jpg", Text(hDlg, IDC_PROP_FILE));
 }
@@ -158,7 +158,7 @@ TEST_F(Export, TheCommandWritesThePictureIntoANewImagesFolderBesideTheTemplate)
     g_strTypedMargin = "10";
     ShownScript script(TypeAndConfirm);
     ASSERT_TRUE(m_commands.ExportTemplateImage());
-    EXPECT_TRUE(g_script.messages.empty());
+    EXPECT_TRUE(g_prompts.messages.empty());
 
     const std::string file = m_strFolder + "images\\framed.jpg";
     ASSERT_TRUE(testsupport::FileExists(file));

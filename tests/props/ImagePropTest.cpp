@@ -98,7 +98,7 @@ TEST_F(ImageProp, ExtensionsAreKeptAsWrittenAndTooLongOnesRefusedBeforeCopying)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        g_script.messages.clear();
+        g_prompts.messages.clear();
         const size_t nTempBefore = TempFiles().size();
         ASSERT_TRUE(WriteBmp(m_strFolder + c.name, 4, 4, 0));
         Open();
@@ -107,8 +107,8 @@ TEST_F(ImageProp, ExtensionsAreKeptAsWrittenAndTooLongOnesRefusedBeforeCopying)
             EXPECT_EQ(TempFolder() + c.tempName, m_picture.m_szFile);
             EXPECT_EQ(c.ext, m_picture.m_szExt);
         } else {
-            ASSERT_EQ(1u, g_script.messages.size());
-            EXPECT_EQ("Invalid image file name.", g_script.messages[0].text);
+            ASSERT_EQ(1u, g_prompts.messages.size());
+            EXPECT_EQ("Invalid image file name.", g_prompts.messages[0].text);
             EXPECT_EQ(nTempBefore, TempFiles().size());
         }
     }
@@ -117,22 +117,23 @@ TEST_F(ImageProp, ExtensionsAreKeptAsWrittenAndTooLongOnesRefusedBeforeCopying)
 TEST_F(ImageProp, BrowseAndLeavingTheFileFieldShowTheNaturalSize)
 {
     SetText(m_hDlg, IDC_PROP_LEFT, "5");
-    g_script.bFileOk = false;
     Click(m_hDlg, IDC_PROP_BROWSE);
+    ASSERT_EQ(1u, g_prompts.openDialogs.size());
+    const testsupport::PromptFake::FileDialog &asked = g_prompts.openDialogs[0];
     EXPECT_EQ("Image Files (*.jpg, *.bmp, *.gif, *.png, *.tiff)|*.jpg;*.bmp;*.gif;*.png;*.tiff|"
               "All Files(*.*)|*.*",
-              g_script.strFileFilter);
-    EXPECT_EQ("Open Image File", g_script.strFileTitle);
-    EXPECT_EQ("", g_script.strFileInitialDir);
+              asked.filter);
+    EXPECT_EQ("Open Image File", asked.title);
+    EXPECT_EQ("", asked.initialDir);
     EXPECT_EQ((DWORD)(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST),
-              g_script.dwFileFlags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
+              asked.flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
     EXPECT_EQ("", Text(m_hDlg, IDC_PROP_FILE));
     EXPECT_EQ("0", Text(m_hDlg, IDC_PROP_WIDTH));
 
-    g_script.bFileOk = true;
-    g_script.strFileChosen = m_strFolder + "red.bmp";
+    const std::string chosen = m_strFolder + "red.bmp";
+    g_prompts.openPaths = {chosen};
     Click(m_hDlg, IDC_PROP_BROWSE);
-    EXPECT_EQ(g_script.strFileChosen, Text(m_hDlg, IDC_PROP_FILE));
+    EXPECT_EQ(chosen, Text(m_hDlg, IDC_PROP_FILE));
     EXPECT_EQ("40", Text(m_hDlg, IDC_PROP_WIDTH));
     EXPECT_EQ("30", Text(m_hDlg, IDC_PROP_HEIGHT));
     EXPECT_EQ("5", Text(m_hDlg, IDC_PROP_LEFT));

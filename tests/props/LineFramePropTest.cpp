@@ -95,8 +95,8 @@ TEST_F(LineFrameProp, TheLineKeepsItsPointsInOrderAndRebuildsItsPen)
     SetText(open.hDlg, IDC_LINE_ENDY, "50");
     SetText(open.hDlg, IDC_PROP_LINEWIDTH, "3");
     Select(open.hDlg, 2);
-    g_script.bColorOk = true;
-    g_script.crColorChosen = RGB(0, 128, 0);
+    g_prompts.colorOk = true;
+    g_prompts.colorChosen = RGB(0, 128, 0);
     Click(open.hDlg, IDC_PROP_LINECOLOR);
     ASSERT_TRUE(open.PressOK());
     EXPECT_EQ(300, line.m_ptStart.x);
@@ -189,8 +189,8 @@ TEST_F(LineFrameProp, FrameColoursStoreOnlyOnOKAndThePenIsLeftToTheCaller)
     AdFrame frame;
     {
         Opened<TfmFrameProp, AdFrame> open(&frame);
-        g_script.bColorOk = true;
-        g_script.crColorChosen = RGB(9, 9, 9);
+        g_prompts.colorOk = true;
+        g_prompts.colorChosen = RGB(9, 9, 9);
         Click(open.hDlg, IDC_PROP_LINECOLOR);
         EXPECT_EQ(RGB(9, 9, 9), colorpanel::GetColor(open.hDlg, IDC_PROP_COLOR));
         Click(open.hDlg, IDC_PROP_CANCEL);
@@ -198,11 +198,12 @@ TEST_F(LineFrameProp, FrameColoursStoreOnlyOnOKAndThePenIsLeftToTheCaller)
     }
     EXPECT_EQ(0u, frame.m_crLine);
     Opened<TfmFrameProp, AdFrame> open(&frame);
-    g_script.crColorChosen = RGB(1, 1, 1);
+    g_prompts.colorChosen = RGB(1, 1, 1);
     Click(open.hDlg, IDC_PROP_LINECOLOR);
-    g_script.crColorChosen = RGB(2, 2, 2);
+    g_prompts.colorChosen = RGB(2, 2, 2);
     Click(open.hDlg, IDC_PROP_BGCOLORBTN);
-    EXPECT_EQ(0xFFFFFFu, g_script.crColorOffered);
+    ASSERT_EQ(3u, g_prompts.colorDialogs.size());
+    EXPECT_EQ(0xFFFFFFu, g_prompts.colorDialogs[2].offered);
     SetText(open.hDlg, IDC_PROP_LINEWIDTH, "0");
     ASSERT_TRUE(open.PressOK());
     EXPECT_EQ(RGB(1, 1, 1), frame.m_crLine);

@@ -83,7 +83,7 @@ TEST_F(Pattern, EveryRefusalShowsItsMessageAndMovesTheFocusWhereItSays)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.szMessage);
-        g_script.messages.clear();
+        g_prompts.messages.clear();
         OpenDialog open(c.nType);
         SetText(open.hDlg, c.nFieldId, c.szText);
         // The user was last in another field: only some dialogs take the focus away from it.
@@ -92,10 +92,10 @@ TEST_F(Pattern, EveryRefusalShowsItsMessageAndMovesTheFocusWhereItSays)
                                                       : IDC_PROP_TOP;
         MoveFocus(open.hDlg, IDC_PROP_OK, nStartId);
         EXPECT_FALSE(open.PressOK());
-        ASSERT_EQ(1u, g_script.messages.size());
-        EXPECT_EQ(c.szMessage, g_script.messages[0].text);
-        EXPECT_EQ("Error", g_script.messages[0].caption);
-        EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_script.messages[0].type);
+        ASSERT_EQ(1u, g_prompts.messages.size());
+        EXPECT_EQ(c.szMessage, g_prompts.messages[0].text);
+        EXPECT_EQ("Error", g_prompts.messages[0].caption);
+        EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_prompts.messages[0].type);
         EXPECT_EQ(GetDlgItem(open.hDlg, c.nFocusId ? c.nFocusId : nStartId), GetFocus());
         EXPECT_STREQ("Object 1", open.obj->GetName());
     }
@@ -113,7 +113,7 @@ TEST_F(Pattern, ExportRefusesEverythingButAJpgName)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.szFile);
-        g_script.messages.clear();
+        g_prompts.messages.clear();
         AdSenseTemplate tpl;
         tpl.New();
         TfmExportImage dialog;
@@ -121,11 +121,11 @@ TEST_F(Pattern, ExportRefusesEverythingButAJpgName)
         ASSERT_TRUE(dialog.SetTemplate(&tpl));
         SetText(dialog.GetHandle(), IDC_PROP_FILE, c.szFile);
         EXPECT_EQ(c.bAccepted, dialog.TransferTemplate(true));
-        EXPECT_EQ(c.bAccepted ? 0u : 1u, g_script.messages.size());
+        EXPECT_EQ(c.bAccepted ? 0u : 1u, g_prompts.messages.size());
         if (!c.bAccepted) {
             EXPECT_EQ("Invalid export image file name, please specify a JPG file name.",
-                      g_script.messages[0].text);
-            EXPECT_EQ("Error", g_script.messages[0].caption);
+                      g_prompts.messages[0].text);
+            EXPECT_EQ("Error", g_prompts.messages[0].caption);
         }
     }
 }
@@ -137,8 +137,8 @@ TEST_F(Pattern, ImageCopyFailureIsReportedWithoutTouchingTheObject)
     OpenDialog open(OBJ_IMAGE);
     SetText(open.hDlg, IDC_PROP_FILE, std::string(GetProgramFolder()) + "Pictra.dll");
     EXPECT_FALSE(open.PressOK());
-    ASSERT_EQ(1u, g_script.messages.size());
-    EXPECT_EQ("Error occurred during the image file copy process.", g_script.messages[0].text);
+    ASSERT_EQ(1u, g_prompts.messages.size());
+    EXPECT_EQ("Error occurred during the image file copy process.", g_prompts.messages[0].text);
     EXPECT_STREQ("", static_cast<Pictra *>(open.obj.get())->m_szFile);
 }
 
@@ -180,7 +180,7 @@ TEST_F(Pattern, PastedTextIsNotFilteredAndReadsByTheAtolRule)
     EXPECT_TRUE(open.PressOK());
     EXPECT_EQ(0, open.obj->GetPos()->left + 12 - open.obj->GetPos()->right);
     EXPECT_EQ(open.obj->GetPos()->top - 10, open.obj->GetPos()->bottom);
-    EXPECT_TRUE(g_script.messages.empty());
+    EXPECT_TRUE(g_prompts.messages.empty());
 }
 
 TEST_F(Pattern, HugeSizesAndMovesNeverWrap)
@@ -281,8 +281,8 @@ void SpoilRefuseAndLeave(DialogBase *pDialog)
     for (int nId : {IDC_PROP_LEFT, IDC_PROP_TOP, IDC_PROP_WIDTH, IDC_PROP_HEIGHT, IDC_LINE_STARTX,
                     IDC_LINE_ENDY, IDC_PROP_LINEWIDTH, IDC_TEXT_TEXT, IDC_AD_CHANNELID})
         SetText(hDlg, nId, "77");
-    g_script.bColorOk = true;
-    g_script.crColorChosen = RGB(1, 2, 3);
+    g_prompts.colorOk = true;
+    g_prompts.colorChosen = RGB(1, 2, 3);
     for (int nId : {IDC_PROP_LINECOLOR, IDC_PROP_BGCOLORBTN, IDC_AD_BORDERCOLORBTN,
                     IDC_AD_URLCOLORBTN})
         Click(hDlg, nId);
@@ -304,13 +304,13 @@ TEST_F(Pattern, CancelAndTitleBarCloseAfterARefusedOKLeaveTheObjectUntouched)
         g_nLeaveBy = nLeaveBy;
         for (int nType : {OBJ_ADSENSE, OBJ_IMAGE, OBJ_TEXT, OBJ_LINE, OBJ_SHADOW, OBJ_FRAME}) {
             SCOPED_TRACE(nType);
-            g_script.messages.clear();
+            g_prompts.messages.clear();
             OpenDialog open(nType);
             // The saved bytes are the object's whole state.
             std::unique_ptr<AdObj> before(NewObject(nType));
             before->SetName("Object 1");
             EXPECT_EQ(IDCANCEL, open.dialog->ShowModal());
-            EXPECT_EQ(1u, g_script.messages.size());
+            EXPECT_EQ(1u, g_prompts.messages.size());
             EXPECT_STREQ("Object 1", open.obj->GetName());
             EXPECT_EQ(0, memcmp(before->GetPos(), open.obj->GetPos(), sizeof(RECT)));
             switch (nType) {
@@ -406,10 +406,10 @@ TEST_F(Pattern, EnterAndEscapeEndNoPropertyDialog)
             for (int nFocusId : focusIds) {
                 SCOPED_TRACE(std::to_string(nType) + " key " + std::to_string(nKey) + " in " +
                              std::to_string(nFocusId));
-                g_script.messages.clear();
+                g_prompts.messages.clear();
                 OpenDialog open(nType);
                 EXPECT_TRUE(StaysOpenAfterKey(*open.dialog, nFocusId, nKey));
-                EXPECT_TRUE(g_script.messages.empty()) << "no OK ran";
+                EXPECT_TRUE(g_prompts.messages.empty()) << "no OK ran";
                 EXPECT_STREQ("Object 1", open.obj->GetName());
             }
         }

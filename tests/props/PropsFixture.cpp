@@ -8,78 +8,9 @@
 
 namespace props {
 
-PromptScript g_script;
-
-namespace {
-
-int WINAPI RecordMessage(HWND, LPCSTR szText, LPCSTR szCaption, UINT uType)
-{
-    g_script.messages.push_back({szText ? szText : "", szCaption ? szCaption : "", uType});
-    return g_script.nMessageAnswer;
-}
-
-std::string FilterText(const char *szFilter)
-{
-    // The platform's double-zero list, written back with '|' between the parts.
-    std::string text;
-    for (const char *p = szFilter; p && *p; p += strlen(p) + 1)
-        text += std::string(text.empty() ? "" : "|") + p;
-    return text;
-}
-
-BOOL RecordFileDialog(LPOPENFILENAMEA pofn)
-{
-    g_script.nFileDialogs++;
-    g_script.strFileFilter = FilterText(pofn->lpstrFilter);
-    g_script.strFileTitle = pofn->lpstrTitle ? pofn->lpstrTitle : "";
-    g_script.strFileInitialDir = pofn->lpstrInitialDir ? pofn->lpstrInitialDir : "";
-    g_script.strFileDefExt = pofn->lpstrDefExt ? pofn->lpstrDefExt : "";
-    g_script.dwFileFlags = pofn->Flags;
-    if (!g_script.bFileOk)
-        return FALSE;
-    lstrcpynA(pofn->lpstrFile, g_script.strFileChosen.c_str(), (int)pofn->nMaxFile);
-    return TRUE;
-}
-
-BOOL WINAPI FakeOpen(LPOPENFILENAMEA pofn) { return RecordFileDialog(pofn); }
-BOOL WINAPI FakeSave(LPOPENFILENAMEA pofn) { return RecordFileDialog(pofn); }
-
-BOOL WINAPI FakeChooseColor(LPCHOOSECOLORA pcc)
-{
-    g_script.nColorDialogs++;
-    g_script.crColorOffered = pcc->rgbResult;
-    g_script.dwColorFlags = pcc->Flags;
-    if (g_script.bColorOk)
-        pcc->rgbResult = g_script.crColorChosen;
-    return g_script.bColorOk;
-}
-
-BOOL WINAPI FakeChooseFont(LPCHOOSEFONTA pcf)
-{
-    g_script.lfFontOffered = *pcf->lpLogFont;
-    g_script.crFontOffered = pcf->rgbColors;
-    g_script.dwFontFlags = pcf->Flags;
-    if (!g_script.bFontOk)
-        return FALSE;
-    *pcf->lpLogFont = g_script.lfFontChosen;
-    pcf->rgbColors = g_script.crFontChosen;
-    return TRUE;
-}
-
-}  // namespace
-
 void PropsTest::SetUp()
 {
-    g_script = PromptScript();
     TempFolder();
-    prompts::Functions fake = {RecordMessage, FakeOpen, FakeSave, FakeChooseColor,
-                               FakeChooseFont};
-    m_previous = prompts::Install(fake);
-}
-
-void PropsTest::TearDown()
-{
-    prompts::Install(m_previous);
 }
 
 ShownScript::ShownScript(Action pfn) : m_previous(DialogBase::SetShownHook(pfn)) {}

@@ -1,47 +1,18 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <commdlg.h>
 #include <string>
 #include <vector>
 
 #include "AdTemplate/AdSenseTemplate.h"
+#include "FakePrompts.h"
 #include "TemplateHost.h"
 #include "dialog/DialogBase.h"
-#include "dialog/Prompts.h"
 
-// What the property dialog tests share: every message box and common dialog replaced by a
-// recorder with scripted answers, a template host that records what the commands ask of
+// What the property dialog tests share: every message box and common dialog replaced by the
+// kit's fake, a template host that records what the commands ask of
 // it, and small helpers that drive a dialog's controls through their messages.
 namespace props {
-
-struct Shown {
-    std::string text, caption;
-    UINT type;
-};
-
-// What the replaced prompts saw and what they answer.
-struct PromptScript {
-    std::vector<Shown> messages;
-    int nMessageAnswer = IDOK;
-
-    bool bFileOk = false;
-    std::string strFileChosen;
-    std::string strFileFilter, strFileTitle, strFileInitialDir, strFileDefExt;
-    DWORD dwFileFlags = 0;
-    int nFileDialogs = 0;
-
-    bool bColorOk = false;
-    COLORREF crColorOffered = 0, crColorChosen = 0;
-    DWORD dwColorFlags = 0;
-    int nColorDialogs = 0;
-
-    bool bFontOk = false;
-    LOGFONTA lfFontOffered = {}, lfFontChosen = {};
-    COLORREF crFontOffered = 0, crFontChosen = 0;
-    DWORD dwFontFlags = 0;
-};
-extern PromptScript g_script;
 
 class FakeHost : public TemplateHost {
 public:
@@ -73,13 +44,14 @@ public:
     std::vector<AdColor> adColors;
 };
 
-// Installs the recording prompts for one test and restores the previous ones after it.
+// Installs the kit's prompt fake (g_prompts) for one test and restores the previous prompts
+// after it.
 class PropsTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    prompts::Functions m_previous = {};
+private:
+    testsupport::FakePromptScope m_prompts;
 };
 
 // Runs fn on every dialog as its modal run shows it, for the length of one scope.

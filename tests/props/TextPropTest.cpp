@@ -97,7 +97,7 @@ TEST_F(TextProp, AStoredSizeIsKeptUntilTheTextChanges)
     ASSERT_TRUE(PressOK());
     EXPECT_EQ(104, m_text.GetPos()->right);
     EXPECT_STREQ("A much longer caption", m_text.m_szText);
-    EXPECT_TRUE(g_script.messages.empty());
+    EXPECT_TRUE(g_prompts.messages.empty());
 }
 
 TEST_F(TextProp, LeavingAnEmptyTextComplainsWithoutMovingTheFocus)
@@ -106,8 +106,8 @@ TEST_F(TextProp, LeavingAnEmptyTextComplainsWithoutMovingTheFocus)
     const std::string before = Size();
     SetText(m_hDlg, IDC_TEXT_TEXT, "");
     MoveFocus(m_hDlg, IDC_TEXT_TEXT, IDC_PROP_LEFT);
-    ASSERT_EQ(1u, g_script.messages.size());
-    EXPECT_EQ("The content of the text object can not be empty.", g_script.messages[0].text);
+    ASSERT_EQ(1u, g_prompts.messages.size());
+    EXPECT_EQ("The content of the text object can not be empty.", g_prompts.messages[0].text);
     EXPECT_EQ(GetDlgItem(m_hDlg, IDC_PROP_LEFT), GetFocus());
     EXPECT_EQ(before, Size());
 }
@@ -131,11 +131,12 @@ TEST_F(TextProp, WeightsAreKeptUnlessTheBoldStyleIsChanged)
         m_text.m_lf.lfWeight = c.nWeight;
         Open();
         if (c.bUseFontDialog) {
-            g_script.bFontOk = true;
-            g_script.lfFontChosen = Chosen("Verdana", -12, c.nChosenWeight, 0);
+            g_prompts.fontOk = true;
+            g_prompts.fontChosen = Chosen("Verdana", -12, c.nChosenWeight, 0);
             Click(m_hDlg, IDC_TEXT_FONT);
             // The font dialog is shown bold exactly when the weight is 700.
-            EXPECT_EQ(c.nWeight == 700 ? 700 : 400, g_script.lfFontOffered.lfWeight);
+            ASSERT_FALSE(g_prompts.fontDialogs.empty());
+            EXPECT_EQ(c.nWeight == 700 ? 700 : 400, g_prompts.fontDialogs.back().offered.lfWeight);
         }
         ASSERT_TRUE(PressOK());
         EXPECT_EQ(c.nStored, m_text.m_lf.lfWeight);
@@ -148,19 +149,21 @@ TEST_F(TextProp, TheFontDialogTakesFaceHeightStylesAndColour)
     m_text.m_lf.lfQuality = 3;  // not the dialog's: kept
     m_text.m_crText = RGB(10, 20, 30);
     Open();
-    g_script.bFontOk = false;
+    g_prompts.fontOk = false;
     Click(m_hDlg, IDC_TEXT_FONT);
-    EXPECT_EQ((DWORD)(CF_SCREENFONTS | CF_EFFECTS), g_script.dwFontFlags & (CF_SCREENFONTS | CF_EFFECTS));
-    EXPECT_STREQ("Verdana", g_script.lfFontOffered.lfFaceName);
-    EXPECT_EQ(RGB(10, 20, 30), g_script.crFontOffered);
+    ASSERT_EQ(1u, g_prompts.fontDialogs.size());
+    const testsupport::PromptFake::FontDialog &asked = g_prompts.fontDialogs[0];
+    EXPECT_EQ((DWORD)(CF_SCREENFONTS | CF_EFFECTS), asked.flags & (CF_SCREENFONTS | CF_EFFECTS));
+    EXPECT_STREQ("Verdana", asked.offered.lfFaceName);
+    EXPECT_EQ(RGB(10, 20, 30), asked.colorOffered);
     const std::string sizeBefore = Size();
 
     // Same face: the character set stays; another face brings its own.
-    g_script.bFontOk = true;
+    g_prompts.fontOk = true;
     LOGFONTA lf = Chosen("Verdana", -20, 700, 0);
     lf.lfItalic = lf.lfUnderline = lf.lfStrikeOut = 1;
-    g_script.lfFontChosen = lf;
-    g_script.crFontChosen = RGB(200, 0, 0);
+    g_prompts.fontChosen = lf;
+    g_prompts.fontColorChosen = RGB(200, 0, 0);
     Click(m_hDlg, IDC_TEXT_FONT);
     EXPECT_EQ("Font Info: Verdana 20px", Text(m_hDlg, IDC_TEXT_FONTINFO));
     LOGFONTA expected = m_text.m_lf;
@@ -181,7 +184,7 @@ TEST_F(TextProp, TheFontDialogTakesFaceHeightStylesAndColour)
     EXPECT_NE(nullptr, m_text.m_hFont);
 
     Open();
-    g_script.lfFontChosen = Chosen("Arial", -12, 400, 0);
+    g_prompts.fontChosen = Chosen("Arial", -12, 400, 0);
     Click(m_hDlg, IDC_TEXT_FONT);
     ASSERT_TRUE(PressOK());
     EXPECT_STREQ("Arial", m_text.m_lf.lfFaceName);
@@ -192,8 +195,8 @@ TEST_F(TextProp, ACancelledFontDialogChangesNothing)
 {
     Open();
     const std::string size = Size(), info = Text(m_hDlg, IDC_TEXT_FONTINFO);
-    g_script.bFontOk = false;
-    g_script.lfFontChosen = Chosen("Arial", -30, 700, 0);
+    g_prompts.fontOk = false;
+    g_prompts.fontChosen = Chosen("Arial", -30, 700, 0);
     Click(m_hDlg, IDC_TEXT_FONT);
     EXPECT_EQ(size, Size());
     EXPECT_EQ(info, Text(m_hDlg, IDC_TEXT_FONTINFO));
@@ -206,11 +209,12 @@ TEST_F(TextProp, APositiveHeightShowsNegativeAndColoursStoreWithTheirBrush)
     m_text.m_crBack = RGB(0, 0, 255);
     Open();
     EXPECT_EQ("Font Info: Verdana -16px", Text(m_hDlg, IDC_TEXT_FONTINFO));
-    g_script.bColorOk = true;
-    g_script.crColorChosen = RGB(0, 255, 0);
+    g_prompts.colorOk = true;
+    g_prompts.colorChosen = RGB(0, 255, 0);
     Click(m_hDlg, IDC_PROP_BGCOLORBTN);
-    EXPECT_EQ(RGB(0, 0, 255), g_script.crColorOffered);
-    EXPECT_TRUE(g_script.dwColorFlags & CC_RGBINIT);
+    ASSERT_FALSE(g_prompts.colorDialogs.empty());
+    EXPECT_EQ(RGB(0, 0, 255), g_prompts.colorDialogs.back().offered);
+    EXPECT_TRUE(g_prompts.colorDialogs.back().flags & CC_RGBINIT);
     SetText(m_hDlg, IDC_PROP_NAME, "Text 1");
     ASSERT_TRUE(PressOK());
     EXPECT_EQ(RGB(0, 255, 0), m_text.m_crBack);

@@ -18,9 +18,9 @@ namespace {
 
 void ExpectOpened(const std::vector<std::string> &targets)
 {
-    ASSERT_EQ(targets.size(), shellfakes::shellCalls.size());
+    ASSERT_EQ(targets.size(), g_prompts.shellCalls.size());
     for (size_t i = 0; i < targets.size(); i++) {
-        const shellfakes::ShellCall &call = shellfakes::shellCalls[i];
+        const testsupport::PromptFake::ShellCall &call = g_prompts.shellCalls[i];
         EXPECT_EQ(nullptr, call.owner);
         EXPECT_EQ("open", call.verb);
         EXPECT_EQ(targets[i], call.file);
@@ -73,7 +73,7 @@ TEST_F(HelpMenu, HelpOpensTheHelpFileThenTheTutorials)
 {
     OpenHelpContents();
     ExpectOpened({testsupport::ExeFolder() + "ornamo.chm", kTutorialsPageAddress});
-    shellfakes::shellCalls.clear();
+    g_prompts.shellCalls.clear();
     OpenHomePage();
     ExpectOpened({kHomePageAddress});
     EXPECT_NE(std::string(kHomePageAddress), kTutorialsPageAddress);
@@ -87,13 +87,13 @@ TEST_F(AboutBox, ShowsItsTextsAndOkCloses)
     EXPECT_NE("", Text(m_about, IDC_ABOUT_LABEL1));
     EXPECT_NE(std::string::npos, Text(m_about, IDC_ABOUT_URLHOME).find("ornamo.example.com"));
     EXPECT_EQ(IDOK, RunScript(m_about, {IDC_ABOUT_OK}));
-    EXPECT_TRUE(shellfakes::shellCalls.empty());
+    EXPECT_TRUE(g_prompts.shellCalls.empty());
 }
 
 TEST_F(AboutBox, LinkAndLogoOpenTheHomePage)
 {
     for (int nId : {IDC_ABOUT_URLHOME, IDC_ABOUT_LOGO}) {
-        shellfakes::shellCalls.clear();
+        g_prompts.shellCalls.clear();
         SendMessageA(m_about.Item(nId), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
         SendMessageA(m_about.Item(nId), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
         ExpectOpened({kHomePageAddress});
@@ -116,7 +116,7 @@ TEST_F(AboutBox, LinkAddressIsTrimmedAndAnEmptyOneDoesNothing)
         {"", {}},
     };
     for (const auto &c : cases) {
-        shellfakes::shellCalls.clear();
+        g_prompts.shellCalls.clear();
         linklabel::SetAddress(Link(), c.address);
         SendMessageA(Link(), WM_LBUTTONUP, 0, 0);
         ExpectOpened(c.opened);

@@ -73,7 +73,7 @@ TEST_F(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCloses)
         HWND hFocus = nullptr;
         EXPECT_EQ(RunKeys(*pDialog, c.nFocusId, {c.nKey}, c.then, &hFocus), c.nResult);
         ASSERT_TRUE(hFocus && IsChild(pDialog->GetHandle(), hFocus)) << "the keys had no target";
-        EXPECT_TRUE(shellfakes::messages.empty());
+        EXPECT_TRUE(g_prompts.messages.empty());
         if (c.nResult == IDCANCEL) {
             EXPECT_EQ(memcmp(&before, &m_settings, sizeof(before)), 0);
         }
@@ -87,12 +87,12 @@ TEST_F(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCloses)
 TEST_F(DialogKeys, EnterInTheOptionsRunsTheChecksOfOk)
 {
     // An invalid ID asks first; Cancel there keeps the dialog open with the focus on the ID.
-    shellfakes::messageAnswers = {IDCANCEL};
+    g_prompts.answers = {IDCANCEL};
     TfmOption dialog(&m_settings);
     ASSERT_TRUE(dialog.Create(nullptr));
     fields::SetText(dialog.GetHandle(), IDC_OPTION_CHANNELID, "12");
     EXPECT_EQ(RunKeys(dialog, IDC_OPTION_PUBID, {VK_RETURN}, {}), IDCANCEL);
-    ASSERT_EQ(shellfakes::messages.size(), 1u);
-    EXPECT_EQ(shellfakes::messages[0].text, "The channel ID is invalid, are you sure to continue?");
+    ASSERT_EQ(g_prompts.messages.size(), 1u);
+    EXPECT_EQ(g_prompts.messages[0].text, "The channel ID is invalid, are you sure to continue?");
     EXPECT_STREQ(m_settings.ChannelID, "");
 }

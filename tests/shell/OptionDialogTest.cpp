@@ -70,7 +70,7 @@ TEST_F(OptionDialog, OkWithValidIdsStoresEverythingWithoutAsking)
     Open("", "", true);
     Enter(kValidPub, kValidChannel, false);
     Click(m_dialog, IDC_OPTION_OK);
-    EXPECT_TRUE(shellfakes::messages.empty());
+    EXPECT_TRUE(g_prompts.messages.empty());
     EXPECT_EQ(IDOK, m_dialog.GetModalResult());
     EXPECT_STREQ(kValidPub, m_settings.PubID);
     EXPECT_STREQ(kValidChannel, m_settings.ChannelID);
@@ -98,8 +98,8 @@ TEST_F(OptionDialog, WarningsAskAndCancelLeavesTheRecordUntouched)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        shellfakes::messages.clear();
-        shellfakes::messageAnswers.assign(c.answers.begin(), c.answers.end());
+        g_prompts.messages.clear();
+        g_prompts.answers.assign(c.answers.begin(), c.answers.end());
         TfmOption dialog(&m_settings);
         memset(&m_settings, 0, sizeof(m_settings));
         CopyText(m_settings.PubID, kValidPub);
@@ -113,11 +113,11 @@ TEST_F(OptionDialog, WarningsAskAndCancelLeavesTheRecordUntouched)
         fields::SetChecked(dialog.GetHandle(), IDC_OPTION_STARTUP, false);
 
         Click(dialog, IDC_OPTION_OK);
-        ASSERT_EQ(c.asked.size(), shellfakes::messages.size());
+        ASSERT_EQ(c.asked.size(), g_prompts.messages.size());
         for (size_t i = 0; i < c.asked.size(); i++) {
-            EXPECT_EQ(c.asked[i], shellfakes::messages[i].text);
-            EXPECT_EQ("Warning", shellfakes::messages[i].caption);
-            EXPECT_EQ((UINT)(MB_OKCANCEL | MB_ICONQUESTION), shellfakes::messages[i].type);
+            EXPECT_EQ(c.asked[i], g_prompts.messages[i].text);
+            EXPECT_EQ("Warning", g_prompts.messages[i].caption);
+            EXPECT_EQ((UINT)(MB_OKCANCEL | MB_ICONQUESTION), g_prompts.messages[i].type);
         }
         if (c.stored) {
             EXPECT_EQ(IDOK, dialog.GetModalResult());
@@ -139,9 +139,9 @@ TEST_F(OptionDialog, CancelledWarningKeepsTheDialogRunning)
     // counts if the first one left the dialog open.
     Open(kValidPub, "", true);
     Enter("pub-bad", "", true);
-    shellfakes::messageAnswers = {IDCANCEL, IDOK};
+    g_prompts.answers = {IDCANCEL, IDOK};
     EXPECT_EQ(IDOK, RunScript(m_dialog, {IDC_OPTION_OK, IDC_OPTION_OK}));
-    EXPECT_EQ(2u, shellfakes::messages.size());
+    EXPECT_EQ(2u, g_prompts.messages.size());
     EXPECT_STREQ("pub-bad", m_settings.PubID);
 }
 
@@ -158,7 +158,7 @@ TEST_F(OptionDialog, CancelAndTitleBarCloseChangeNothing)
         fields::SetChecked(dialog.GetHandle(), IDC_OPTION_STARTUP, true);
         EXPECT_EQ(IDCANCEL, RunScript(dialog, {nStep}));
         EXPECT_TRUE(Untouched());
-        EXPECT_TRUE(shellfakes::messages.empty());
+        EXPECT_TRUE(g_prompts.messages.empty());
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(OptionDialog, ConfirmedFortyCharacterIdKeepsItsFirst31)
     const std::string pub40 = "pub-" + std::string(36, '5');
     const std::string channel40(40, '6');
     Enter(pub40, channel40, true);
-    shellfakes::messageAnswers = {IDOK, IDOK};
+    g_prompts.answers = {IDOK, IDOK};
     EXPECT_EQ(IDOK, RunScript(m_dialog, {IDC_OPTION_OK}));
     EXPECT_EQ(pub40.substr(0, 31), m_settings.PubID);
     EXPECT_EQ(channel40.substr(0, 31), m_settings.ChannelID);

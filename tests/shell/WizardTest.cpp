@@ -127,11 +127,11 @@ TEST_F(Wizard, BrowseDialogsFillTheirEditAndLeaveTheChoice)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
-        shellfakes::fileRequests.clear();
-        shellfakes::nextFile = s_folder + "sample.atp";
+        g_prompts.openDialogs.clear();
+        g_prompts.openPaths = {s_folder + "sample.atp"};
         Click(m_wizard, c.button);
-        ASSERT_EQ(1u, shellfakes::fileRequests.size());
-        const shellfakes::FileRequest &request = shellfakes::fileRequests[0];
+        ASSERT_EQ(1u, g_prompts.openDialogs.size());
+        const testsupport::PromptFake::FileDialog &request = g_prompts.openDialogs[0];
         EXPECT_EQ(m_wizard.GetHandle(), request.owner);
         EXPECT_EQ(c.title, request.title);
         EXPECT_EQ(testsupport::ExeFolder() + c.folder, request.initialDir);
@@ -143,7 +143,7 @@ TEST_F(Wizard, BrowseDialogsFillTheirEditAndLeaveTheChoice)
         EXPECT_EQ(s_folder + "sample.atp", Text(m_wizard, c.edit));
 
         // A cancelled dialog keeps the edit's text.
-        shellfakes::nextFile.clear();
+        g_prompts.openPaths.clear();
         Click(m_wizard, c.button);
         EXPECT_EQ(s_folder + "sample.atp", Text(m_wizard, c.edit));
         EXPECT_EQ(IDC_WIZARD_NEW, SelectedChoice());
@@ -172,7 +172,7 @@ TEST_F(Wizard, CommitChecksTheChosenFile)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        shellfakes::messages.clear();
+        g_prompts.messages.clear();
         m_settings.Startup = true;
         TfmWizard wizard(&m_settings);
         ASSERT_TRUE(wizard.Create(nullptr));
@@ -187,12 +187,12 @@ TEST_F(Wizard, CommitChecksTheChosenFile)
         EXPECT_EQ(c.fileName, wizard.GetFileName());
         EXPECT_EQ(bRefused, m_settings.Startup);
         if (bRefused) {
-            ASSERT_EQ(1u, shellfakes::messages.size());
-            EXPECT_EQ(kInvalid, shellfakes::messages[0].text);
-            EXPECT_EQ("Error", shellfakes::messages[0].caption);
-            EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), shellfakes::messages[0].type);
+            ASSERT_EQ(1u, g_prompts.messages.size());
+            EXPECT_EQ(kInvalid, g_prompts.messages[0].text);
+            EXPECT_EQ("Error", g_prompts.messages[0].caption);
+            EXPECT_EQ((UINT)(MB_OK | MB_ICONERROR), g_prompts.messages[0].type);
         } else {
-            EXPECT_TRUE(shellfakes::messages.empty());
+            EXPECT_TRUE(g_prompts.messages.empty());
         }
     }
 }
@@ -210,13 +210,13 @@ TEST_F(Wizard, PathsLongerThanTheFieldAreRefusedNeverCut)
 
     Press(m_wizard, IDC_WIZARD_OPEN);
     for (const std::string &path : {tooLong, cutToSample}) {
-        shellfakes::messages.clear();
+        g_prompts.messages.clear();
         Type(m_wizard, IDC_WIZARD_OPENFILE, path);
         ASSERT_EQ(path, Text(m_wizard, IDC_WIZARD_OPENFILE));
         EXPECT_FALSE(m_wizard.CommitChoice()) << path.size();
         EXPECT_EQ("", std::string(m_wizard.GetFileName()));
-        ASSERT_EQ(1u, shellfakes::messages.size());
-        EXPECT_EQ(kInvalid, shellfakes::messages[0].text);
+        ASSERT_EQ(1u, g_prompts.messages.size());
+        EXPECT_EQ(kInvalid, g_prompts.messages[0].text);
     }
     Type(m_wizard, IDC_WIZARD_OPENFILE, fits);
     EXPECT_TRUE(m_wizard.CommitChoice());
@@ -245,6 +245,6 @@ TEST_F(Wizard, RefusedOkKeepsTheWizardOpen)
     // OK on an empty sample is refused and the wizard waits: only the title bar ends it.
     Press(m_wizard, IDC_WIZARD_SAMPLE);
     EXPECT_EQ(IDCANCEL, RunScript(m_wizard, {IDC_WIZARD_OK, (int)WM_CLOSE}));
-    EXPECT_EQ(1u, shellfakes::messages.size());
+    EXPECT_EQ(1u, g_prompts.messages.size());
     EXPECT_EQ(TfmWizard::CHOICE_NONE, m_wizard.GetChoice());
 }

@@ -3,53 +3,22 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "FakePrompts.h"
 #include "main/TfmMain.h"
 #include "resource.h"
 
-// What the replaced prompts saw and what they answer. Message boxes answer from a queue
-// (IDOK when it is empty); file dialogs answer with a path from their queue, or as
-// cancelled when it is empty.
-struct PromptLog {
-    struct Message {
-        std::string text, caption;
-        UINT type;
-    };
-    struct FileDialog {
-        std::string title, filter, initialDir, defaultExt;
-        DWORD flags;
-    };
-    std::vector<Message> messages;
-    std::deque<int> answers;
-    std::vector<FileDialog> openDialogs, saveDialogs;
-    std::deque<std::string> openPaths, savePaths;
-    std::vector<COLORREF> colorsOffered;
-    bool colorOk = false;
-    COLORREF colorChosen = 0;
-    std::vector<std::string> shellTargets;
-    // How many dialogs were shown; each is cancelled as soon as it shows.
-    int dialogsShown = 0;
-    // Runs inside a message box, as a person's action would while it is shown.
-    void (*duringMessage)() = nullptr;
-
-    void Clear() { *this = PromptLog(); }
-    // The texts of the messages shown so far.
-    std::vector<std::string> Texts() const;
-};
-
-extern PromptLog g_prompts;
 
 // The text on the clipboard; "<clipboard closed>" when it cannot be opened.
 std::string ClipboardText();
 
 // A real main window in the test program's own folder, with every prompt and the shell
-// call replaced, started as the program starts it (the timer's two ticks arrive as
+// call replaced by the kit's fake (g_prompts), started as the program starts it (the timer's two ticks arrive as
 // messages) so that a new template is shown. Nothing the window shows at start-up stays in
 // the log.
 class MainWindowTest : public ::testing::Test {
@@ -85,5 +54,6 @@ public:
     bool Close();
 
     std::string m_folder;
+    std::unique_ptr<testsupport::FakePromptScope> m_pPrompts;
     std::unique_ptr<TfmMain> m_pForm;
 };

@@ -1,72 +1,10 @@
 #include "MainWindowFixture.h"
 
-#include <commdlg.h>
-
 #include "TestSupport.h"
 #include "dialog/DialogBase.h"
-#include "dialog/Prompts.h"
 #include "misc/WinUtil.h"
 
-PromptLog g_prompts;
-
 namespace {
-
-int WINAPI FakeMessageBox(HWND, LPCSTR text, LPCSTR caption, UINT type)
-{
-    g_prompts.messages.push_back({text ? text : "", caption ? caption : "", type});
-    if (g_prompts.duringMessage)
-        g_prompts.duringMessage();
-    if (g_prompts.answers.empty())
-        return IDOK;
-    int nAnswer = g_prompts.answers.front();
-    g_prompts.answers.pop_front();
-    return nAnswer;
-}
-
-std::string FilterText(const char *szFilter)
-{
-    std::string text;
-    for (const char *p = szFilter; p && *p; p += strlen(p) + 1)
-        text += std::string(p) + "|";
-    return text;
-}
-
-BOOL AnswerFileDialog(LPOPENFILENAMEA pofn, std::vector<PromptLog::FileDialog> &log,
-                      std::deque<std::string> &paths)
-{
-    log.push_back({pofn->lpstrTitle ? pofn->lpstrTitle : "", FilterText(pofn->lpstrFilter),
-                   pofn->lpstrInitialDir ? pofn->lpstrInitialDir : "",
-                   pofn->lpstrDefExt ? pofn->lpstrDefExt : "", pofn->Flags});
-    if (paths.empty())
-        return FALSE;
-    CopyText(pofn->lpstrFile, pofn->nMaxFile, paths.front().c_str());
-    paths.pop_front();
-    return TRUE;
-}
-
-BOOL WINAPI FakeOpen(LPOPENFILENAMEA pofn)
-{
-    return AnswerFileDialog(pofn, g_prompts.openDialogs, g_prompts.openPaths);
-}
-
-BOOL WINAPI FakeSave(LPOPENFILENAMEA pofn)
-{
-    return AnswerFileDialog(pofn, g_prompts.saveDialogs, g_prompts.savePaths);
-}
-
-BOOL WINAPI FakeChooseColor(LPCHOOSECOLORA pcc)
-{
-    g_prompts.colorsOffered.push_back(pcc->rgbResult);
-    if (g_prompts.colorOk)
-        pcc->rgbResult = g_prompts.colorChosen;
-    return g_prompts.colorOk;
-}
-
-HINSTANCE WINAPI FakeShellExecute(HWND, LPCSTR, LPCSTR file, LPCSTR, LPCSTR, INT)
-{
-    g_prompts.shellTargets.push_back(file ? file : "");
-    return reinterpret_cast<HINSTANCE>(42);
-}
 
 // Every dialog a command opens ends at once as a person pressing Cancel would end it.
 void CancelShownDialog(DialogBase *pDialog)
@@ -92,20 +30,9 @@ std::string ClipboardText()
     return text;
 }
 
-std::vector<std::string> PromptLog::Texts() const
-{
-    std::vector<std::string> texts;
-    for (const Message &m : messages)
-        texts.push_back(m.text);
-    return texts;
-}
-
 void MainWindowTest::SetUp()
 {
-    g_prompts.Clear();
-    prompts::Functions fake = {FakeMessageBox, FakeOpen, FakeSave, FakeChooseColor, nullptr};
-    prompts::Install(fake);
-    SetShellExecuteFunction(FakeShellExecute);
+    m_pPrompts.reset(new testsupport::FakePromptScope);
     DialogBase::SetShownHook(CancelShownDialog);
     m_folder = GetProgramFolder();
     if (!CreatesWindowItself())
@@ -138,8 +65,7 @@ void MainWindowTest::TearDown()
     }
     m_pForm.reset();
     testsupport::PumpMessages();
-    prompts::Install(prompts::Platform());
-    SetShellExecuteFunction(nullptr);
+    m_pPrompts.reset();
     DialogBase::SetShownHook(nullptr);
 }
 
