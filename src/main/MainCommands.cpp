@@ -182,19 +182,19 @@ void TfmMain::miFileOpenClick()
 
 void TfmMain::miFileSaveClick()
 {
-    m_idEdits.CommitPending();
+    m_codePage.IdEdits().CommitPending();
     SaveTemplate();
 }
 
 void TfmMain::miFileSaveAsClick()
 {
-    m_idEdits.CommitPending();
+    m_codePage.IdEdits().CommitPending();
     SaveTemplateAs();
 }
 
 void TfmMain::miFileExportClick()
 {
-    m_idEdits.CommitPending();
+    m_codePage.IdEdits().CommitPending();
     m_editCommands.ExportTemplateImage();
 }
 
@@ -208,8 +208,8 @@ void TfmMain::btnExitClick() { miFileExitClick(); }
 void TfmMain::miViewEditorClick() { ShowPage(PAGE_EDIT); }
 void TfmMain::miViewPreviewClick() { ShowPage(PAGE_PREVIEW); }
 void TfmMain::miViewCodeClick() { ShowPage(PAGE_CODE); }
-void TfmMain::miPageNextClick() { ShowPage((m_nActivePage + 1) % PAGE_COUNT); }
-void TfmMain::miPagePrevClick() { ShowPage((m_nActivePage + PAGE_COUNT - 1) % PAGE_COUNT); }
+void TfmMain::miPageNextClick() { ShowPage((GetActivePage() + 1) % PAGE_COUNT); }
+void TfmMain::miPagePrevClick() { ShowPage((GetActivePage() + PAGE_COUNT - 1) % PAGE_COUNT); }
 
 void TfmMain::miToolOptionClick()
 {

@@ -109,7 +109,7 @@ void TfmMain::OnDragEnd(AdEdit *) { m_changes.EndDrag(FTemplate->GetCurrent()); 
 void TfmMain::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)
 {
     // The canvas acts only while the user sees it.
-    if (m_nActivePage != PAGE_EDIT)
+    if (GetActivePage() != PAGE_EDIT)
         return;
     const int nStep = bShift ? 10 : 1;
     switch (nKey) {

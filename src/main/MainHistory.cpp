@@ -20,14 +20,14 @@ void TfmMain::CancelChange() { m_changes.Cancel(); }
 
 void TfmMain::miEditUndoClick()
 {
-    m_idEdits.CommitPending();
+    m_codePage.IdEdits().CommitPending();
     if (GetHistory().Undo(*FTemplate))
         ShowRestoredState();
 }
 
 void TfmMain::miEditRedoClick()
 {
-    m_idEdits.CommitPending();
+    m_codePage.IdEdits().CommitPending();
     if (GetHistory().Redo(*FTemplate))
         ShowRestoredState();
 }

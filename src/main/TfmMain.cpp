@@ -37,7 +37,10 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 
 }  // namespace
 
-TfmMain::TfmMain() : m_editCommands(this), m_idEdits(this, this), m_startup(this) {}
+TfmMain::TfmMain()
+    : m_editCommands(this), m_startup(this), m_pages(this), m_codePage(this, &m_pages, &FSettings)
+{
+}
 
 TfmMain::~TfmMain()
 {
@@ -76,10 +79,7 @@ HWND TfmMain::Create(HINSTANCE hInstance)
             DestroyMenu(hMenu);
         return nullptr;
     }
-    // The smallest size depends on the frame and the controls, known only now.
-    SIZE size = GetMinimumSize();
-    SetWindowPos(hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
-    CenterOnDesktop();
+    m_pages.SizeAndCenter();
     return hWnd;
 }
 
@@ -109,6 +109,7 @@ LRESULT CALLBACK TfmMain::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
         self->m_hWnd = nullptr;
+        self->m_pages.OnFrameGone();
         return DefWindowProcA(hWnd, msg, wParam, lParam);
     }
     return self->HandleMessage(msg, wParam, lParam);
@@ -118,30 +119,12 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (HandleIdEditExit(msg, wParam))
         return 0;
+    LRESULT nResult = 0;
+    if (m_pages.HandleFrameMessage(msg, wParam, lParam, &nResult))
+        return nResult;
     switch (msg) {
     case WM_CREATE:
         return FormCreate() ? 0 : -1;
-    case WM_SIZE:
-        LayoutFrame();
-        return 0;
-    case WM_GETMINMAXINFO: {
-        auto *pInfo = reinterpret_cast<MINMAXINFO *>(lParam);
-        if (m_hTabs) {
-            SIZE size = GetMinimumSize();
-            pInfo->ptMinTrackSize.x = size.cx;
-            pInfo->ptMinTrackSize.y = size.cy;
-        }
-        return 0;
-    }
-    case WM_PAINT:
-        PaintTopPanel();
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        if (HBRUSH hBrush = OnControlColor(reinterpret_cast<HDC>(wParam),
-                                           reinterpret_cast<HWND>(lParam)))
-            return reinterpret_cast<LRESULT>(hBrush);
-        break;
     case WM_COMMAND:
         // A shortcut runs its menu item's command: it comes with code 1 and no control.
         if (lParam == 0 && HIWORD(wParam) == 1)
@@ -156,25 +139,11 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             UpdateRecentMenu(hPopup);
         return 0;
     }
-    case WM_NOTIFY: {
-        auto *pHeader = reinterpret_cast<NMHDR *>(lParam);
-        if (pHeader->hwndFrom == m_hTabs && pHeader->code == TCN_SELCHANGE)
-            spMainChange();
-        return 0;
-    }
     case WM_TIMER:
         if (wParam == RecoveryTimerId)
             tmRecoveryTimer();
         else
             tmMainTimer();
-        return 0;
-    // Activated while minimised, the window has nothing to show the focus in yet.
-    case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
-        return 0;
-    // The window itself takes no keys: the focus goes on to a control.
-    case WM_SETFOCUS:
-        FocusControl(m_hLastFocus);
         return 0;
     case WM_CLOSE:
         if (FormCloseQuery())
@@ -197,7 +166,10 @@ bool TfmMain::FormCreate()
 {
     m_startup.Reset();
     // The pages come first: the frame's buttons take their font.
-    return CreatePages() && CreateFrameControls() && InitMainWindow();
+    if (!m_pages.CreatePages(m_hWnd, m_hInstance))
+        return false;
+    m_codePage.Setup();
+    return m_pages.CreateFrameControls() && InitMainWindow();
 }
 
 bool TfmMain::InitMainWindow()
@@ -205,7 +177,7 @@ bool TfmMain::InitMainWindow()
     CreateFolders();
     CreateImageLibraryBinding();
     LoadSettings(FSettings, GetSettingsPath());
-    ShowCodeForm();
+    m_codePage.ShowCodeForm();
     m_recent.Load(GetSettingsPath());
     FTemplate = new AdSenseTemplate;
     FillAdFormatList();
@@ -215,6 +187,7 @@ bool TfmMain::InitMainWindow()
     if (!FAdEdit || !FAdPreview)
         return false;
     FAdEdit->SetOwner(this);
+    m_pages.SetCanvases(FAdEdit, FAdPreview);
     ShowAdColors();
     StartRecovery();
     return true;
@@ -226,11 +199,7 @@ void TfmMain::FormDestroy()
     m_recent.Save(GetSettingsPath());
     m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
-    for (HWND &hPage : m_hPages) {
-        if (hPage)
-            DestroyWindow(hPage);
-        hPage = nullptr;
-    }
+    m_pages.DestroyPages();
     FAdEdit = nullptr;
     FAdPreview = nullptr;
     delete FTemplate;
@@ -252,8 +221,8 @@ void TfmMain::RefreshViews()
         FAdPreview->Refresh();
     }
     UpdateCaption();
-    ShowCode();
-    SyncAdIds(false);
+    m_codePage.ShowCode();
+    m_codePage.IdEdits().Show();
     ShowAdFormat();
 }
 
@@ -283,7 +252,7 @@ void TfmMain::SetModified(bool bModified, bool bUpdateCaption)
 
 bool TfmMain::QuerySaveChanges(SaveBefore before)
 {
-    m_idEdits.CommitPending();
+    m_codePage.IdEdits().CommitPending();
     if (!FTemplate || !FTemplate->IsModified())
         return true;
     const char *szQuestion =
@@ -317,4 +286,15 @@ bool TfmMain::FormCloseQuery()
     if (!m_startup.IsStarted())
         return true;
     return QuerySaveChanges();
+}
+
+bool TfmMain::HandleIdEditExit(UINT msg, WPARAM wParam)
+{
+    if (msg != CodePage::WM_IDEDIT_EXIT)
+        return false;
+    if (wParam == AD_ID_PUBLISHER)
+        edtPubIDExit();
+    else if (wParam == AD_ID_CHANNEL)
+        edtChannelIDExit();
+    return true;
 }

@@ -7,11 +7,10 @@
 #include "AppSettings.h"
 #include "RecentFiles.h"
 #include "TemplateHost.h"
-#include "canvas/GdiScope.h"
-#include "main/AdIdEdits.h"
 #include "main/ChangeRecorder.h"
+#include "main/CodePage.h"
 #include "main/EditCommands.h"
-#include "main/MainLayout.h"
+#include "main/MainPages.h"
 #include "main/RecoveryKeeper.h"
 #include "main/StartupSequence.h"
 
@@ -29,12 +28,17 @@ class PictraUtil;
 // steps), the ID edits with their checks, the start-up sequence and the recovery copy.
 // Its own member functions are in TfmMain.cpp and in the Main*.cpp files of this folder
 // that include this header, one concern a file, each saying at its top which.
-class TfmMain : public TemplateHost, public AdEditOwner, public StartupSteps, public AdIdEditsView {
+class TfmMain : public TemplateHost,
+                public AdEditOwner,
+                public StartupSteps,
+                public MainPagesHost {
 public:
     static const char *const ClassName;
     // The timer that writes the recovery copy of a modified template.
     static const UINT_PTR RecoveryTimerId = 2;
-    enum Page { PAGE_EDIT = 0, PAGE_PREVIEW = 1, PAGE_CODE = 2, PAGE_COUNT = 3 };
+    using Page = MainPages::Page;
+    static constexpr Page PAGE_EDIT = MainPages::PAGE_EDIT, PAGE_PREVIEW = MainPages::PAGE_PREVIEW,
+                          PAGE_CODE = MainPages::PAGE_CODE, PAGE_COUNT = MainPages::PAGE_COUNT;
 
     TfmMain();
     virtual ~TfmMain();
@@ -51,7 +55,7 @@ public:
     // The window's keyboard shortcuts; true when msg was one of them and ran its command.
     bool TranslateShortcut(MSG *pMsg);
     // True for a key on its way to a control of a hidden page: it must not go on.
-    bool FilterKey(MSG *pMsg);
+    bool FilterKey(MSG *pMsg) { return m_pages.FilterKey(pMsg); }
 
     // TemplateHost
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
@@ -66,9 +70,6 @@ public:
 
     void UpdateCaption();
     void SelectObjectInList(AdObj *pObj);
-    // bStore false: the ID edits show the template's IDs. True: each edit whose text passes
-    // its own rule and differs from the template's ID is taken over.
-    void SyncAdIds(bool bStore);
     void FillAdFormatList();
 
     // Template commands. New and Open replace the content of the one template.
@@ -97,12 +98,12 @@ public:
     AppSettings &GetSettings() { return FSettings; }
     TemplateHistory &GetHistory() { return m_changes.GetHistory(); }
     RecentFiles &GetRecentFiles() { return m_recent; }
-    HWND GetPage(int nPage) const { return m_hPages[nPage]; }
-    int GetActivePage() const { return m_nActivePage; }
-    HWND GetTabs() const { return m_hTabs; }
-    HWND GetStatusBar() const { return m_hStatusBar; }
+    HWND GetPage(int nPage) const { return m_pages.GetPage(nPage); }
+    int GetActivePage() const { return m_pages.GetActivePage(); }
+    HWND GetTabs() const { return m_pages.GetTabs(); }
+    HWND GetStatusBar() const { return m_pages.GetStatusBar(); }
     // A control of the frame or of any page by its ID.
-    HWND Control(int nId) const;
+    HWND Control(int nId) const { return m_hWnd ? m_pages.Control(nId) : nullptr; }
 
 private:
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -118,34 +119,11 @@ private:
     // must not go on (Cancel, or a save that was cancelled or failed).
     bool QuerySaveChanges(SaveBefore before = SaveBefore::Exit);
 
-    // MainFrame.cpp: controls, pages, layout, colours
-    bool CreateFrameControls();
-    bool CreatePages();
-    // Every page hands its commands, sizes and colours to the main window.
-    static INT_PTR CALLBACK PageProc(HWND hPage, UINT msg, WPARAM wParam, LPARAM lParam);
-    mainlayout::Insets GetTabInsets() const;
-    void LayoutFrame();
-    void LayoutPage(int nPage);
-    void FitCanvasesToPanels();
-    SIZE GetMinimumSize() const;
-    void ShowPage(int nPage);
-
-    // MainFocus.cpp
-    // A control of this window that the user sees and can use (not the window itself).
-    bool IsUsableControl(HWND hControl) const;
-    // Where the focus goes in a page: the canvas on the edit page, else its first control.
-    HWND PageEntryControl(int nPage) const;
-    // The focus to hControl, or into the active page when hControl is not usable; kept for
-    // the next activation while the window is in the background.
-    void FocusControl(HWND hControl);
-    void OnActivate(bool bActive);
-    void spMainChange();
-    HBRUSH OnControlColor(HDC hDC, HWND hControl);
-    void PaintTopPanel();
-    void CenterOnDesktop();
+    void ShowPage(int nPage) { m_pages.ShowPage(nPage); }
+    void spMainChange() { m_pages.OnTabChange(); }
 
     // MainCommands.cpp: the command table and the File, View, Tools and Help commands
-    void OnCommand(int nId, int nNotifyCode);
+    void OnCommand(int nId, int nNotifyCode) override;
     void miFileNewClick();
     void miFileOpenClick();
     void miFileSaveClick();
@@ -204,25 +182,14 @@ private:
     // Writes the preview page into the Temp folder and hands it to the shell.
     void miViewBrowserClick();
 
-    // MainCodePage.cpp
-    void SetupCodePage();
-    // The code in the form the settings choose.
-    void ShowCode();
-    // The check box and its note as the settings say.
-    void ShowCodeForm();
-    void chkAsyncClick();
-    void edtPubIDExit();
-    void edtChannelIDExit();
+    // The code page's handlers (the page is CodePage).
     // The posted check of an ID edit the focus left; false for any other message.
     bool HandleIdEditExit(UINT msg, WPARAM wParam);
-    // AdIdEditsView
-    std::string GetIdText(AdIdField field) override;
-    void SetIdText(AdIdField field, const char *szText) override;
-    void OnIdTakenOver() override;
-    void btnCopyClick();
-    void btnSaveClick();
-    static LRESULT CALLBACK IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
+    void chkAsyncClick() { m_codePage.TakeCodeForm(); }
+    void edtPubIDExit() { m_codePage.IdEdits().OnExit(AD_ID_PUBLISHER); }
+    void edtChannelIDExit() { m_codePage.IdEdits().OnExit(AD_ID_CHANNEL); }
+    void btnCopyClick() { m_codePage.CopyCode(); }
+    void btnSaveClick() { m_codePage.SaveCode(); }
 
     // MainStartup.cpp
     void CreateFolders();
@@ -252,26 +219,12 @@ private:
     PictraUtil *m_pPictra = nullptr;
     EditCommands m_editCommands;
     ChangeRecorder m_changes;
-    AdIdEdits m_idEdits;
     StartupSequence m_startup;
+    MainPages m_pages;
+    CodePage m_codePage;
     RecentFiles m_recent;
     HACCEL m_hAccelerators = nullptr;
     RecoveryKeeper m_recovery;
     // The session's end was agreed to by the close question (the user chose what to keep).
     bool m_bSessionCloseAgreed = false;
-
-    int m_nActivePage = PAGE_EDIT;
-    // The control that had the focus when the window last went to the background.
-    HWND m_hLastFocus = nullptr;
-
-    HWND m_hTabs = nullptr;
-    HWND m_hStatusBar = nullptr;
-    HWND m_hLogo = nullptr;
-    HWND m_hHelp = nullptr;
-    HWND m_hExit = nullptr;
-    HWND m_hPages[PAGE_COUNT] = {};
-    canvas::GdiObject<HFONT> m_hBoldFont;
-    canvas::GdiObject<HFONT> m_hCodeFont;
-    canvas::GdiObject<HBRUSH> m_hWhiteBrush;
-    canvas::GdiObject<HBRUSH> m_hCodeBrush;
 };
