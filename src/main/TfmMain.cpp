@@ -38,7 +38,8 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 }  // namespace
 
 TfmMain::TfmMain()
-    : m_editCommands(this), m_startup(this), m_pages(this), m_codePage(this, &m_pages, &FSettings)
+    : m_editCommands(this), m_startup(this), m_pages(this), m_codePage(this, &m_pages, &FSettings),
+      m_files(this, &m_changes, &m_recovery, &FSettings)
 {
 }
 
@@ -136,7 +137,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         HMENU hPopup = reinterpret_cast<HMENU>(wParam);
         UpdateEditMenu(hPopup);
         if (GetMenuState(hPopup, IDM_FILE_EXIT, MF_BYCOMMAND) != static_cast<UINT>(-1))
-            UpdateRecentMenu(hPopup);
+            m_recent.Update(hPopup);
         return 0;
     }
     case WM_TIMER:
@@ -178,7 +179,7 @@ bool TfmMain::InitMainWindow()
     CreateImageLibraryBinding();
     LoadSettings(FSettings, GetSettingsPath());
     m_codePage.ShowCodeForm();
-    m_recent.Load(GetSettingsPath());
+    m_recent.Files().Load(GetSettingsPath());
     FTemplate = new AdSenseTemplate;
     FillAdFormatList();
 
@@ -196,7 +197,7 @@ bool TfmMain::InitMainWindow()
 void TfmMain::FormDestroy()
 {
     SaveSettings(FSettings, GetSettingsPath());
-    m_recent.Save(GetSettingsPath());
+    m_recent.Files().Save(GetSettingsPath());
     m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
     m_pages.DestroyPages();
@@ -250,30 +251,6 @@ void TfmMain::SetModified(bool bModified, bool bUpdateCaption)
         UpdateCaption();
 }
 
-bool TfmMain::QuerySaveChanges(SaveBefore before)
-{
-    m_codePage.IdEdits().CommitPending();
-    if (!FTemplate || !FTemplate->IsModified())
-        return true;
-    const char *szQuestion =
-        before == SaveBefore::NewTemplate
-            ? "The AdSense Template File \"%s\" was modified, do you want to save it before "
-              "creating a new template?"
-        : before == SaveBefore::OpenTemplate
-            ? "The AdSense Template File \"%s\" was modified, do you want to save it before "
-              "opening another template?"
-            : "The AdSense Template File \"%s\" was modified, do you want to save it before "
-              "exit?";
-    const int nAnswer = prompts::MessageF(m_hWnd, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION,
-                                          szQuestion, FTemplate->GetFilePath());
-    if (nAnswer == IDNO)
-        return true;
-    if (nAnswer != IDYES)
-        return false;
-    // Going on after a cancelled or failed save would lose the changes.
-    return SaveTemplate() && !FTemplate->IsModified();
-}
-
 bool TfmMain::FormCloseQuery()
 {
     // No template yet (the start-up choice has not run or is still running): nothing to save.
@@ -285,7 +262,7 @@ bool TfmMain::FormCloseQuery()
         return false;
     if (!m_startup.IsStarted())
         return true;
-    return QuerySaveChanges();
+    return m_files.QuerySaveChanges(FileCommands::SaveBefore::Exit);
 }
 
 bool TfmMain::HandleIdEditExit(UINT msg, WPARAM wParam)

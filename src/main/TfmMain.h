@@ -5,12 +5,13 @@
 
 #include "AdEdit.h"
 #include "AppSettings.h"
-#include "RecentFiles.h"
 #include "TemplateHost.h"
 #include "main/ChangeRecorder.h"
 #include "main/CodePage.h"
 #include "main/EditCommands.h"
+#include "main/FileCommands.h"
 #include "main/MainPages.h"
+#include "main/RecentMenu.h"
 #include "main/RecoveryKeeper.h"
 #include "main/StartupSequence.h"
 
@@ -31,7 +32,8 @@ class PictraUtil;
 class TfmMain : public TemplateHost,
                 public AdEditOwner,
                 public StartupSteps,
-                public MainPagesHost {
+                public MainPagesHost,
+                public FileCommandsHost {
 public:
     static const char *const ClassName;
     // The timer that writes the recovery copy of a modified template.
@@ -72,13 +74,10 @@ public:
     void SelectObjectInList(AdObj *pObj);
     void FillAdFormatList();
 
-    // Template commands. New and Open replace the content of the one template.
-    void NewTemplate() override;
-    bool OpenTemplate(const char *szPath) override;
-    // True when the template was written (or had nothing to write under a name).
-    bool SaveTemplate();
-    bool SaveTemplateAs();
-    bool WriteTemplate(const char *szPath);
+    // Template commands (FileCommands). New and Open replace the content of the one template.
+    void NewTemplate() override { m_files.NewTemplate(); }
+    bool OpenTemplate(const char *szPath) override { return m_files.OpenTemplate(szPath); }
+    bool WriteTemplate(const char *szPath) { return m_files.WriteTemplate(szPath); }
 
     // What the second tick of the start-up timer runs: the wizard when the settings ask for
     // it, then a new template or the chosen file.
@@ -97,7 +96,7 @@ public:
     AdPreview *GetAdPreview() const { return FAdPreview; }
     AppSettings &GetSettings() { return FSettings; }
     TemplateHistory &GetHistory() { return m_changes.GetHistory(); }
-    RecentFiles &GetRecentFiles() { return m_recent; }
+    RecentFiles &GetRecentFiles() { return m_recent.Files(); }
     HWND GetPage(int nPage) const { return m_pages.GetPage(nPage); }
     int GetActivePage() const { return m_pages.GetActivePage(); }
     HWND GetTabs() const { return m_pages.GetTabs(); }
@@ -113,11 +112,6 @@ private:
     bool FormCreate();
     bool InitMainWindow();
     void FormDestroy();
-    // What would replace a modified template: the question names it.
-    enum class SaveBefore { Exit, NewTemplate, OpenTemplate };
-    // Saves a modified template when the user wants to; false when the command that asked
-    // must not go on (Cancel, or a save that was cancelled or failed).
-    bool QuerySaveChanges(SaveBefore before = SaveBefore::Exit);
 
     void ShowPage(int nPage) { m_pages.ShowPage(nPage); }
     void spMainChange() { m_pages.OnTabChange(); }
@@ -171,14 +165,13 @@ private:
     void ShowRestoredState();
     // The Undo and Redo items name their steps, or are greyed.
     void UpdateEditMenu(HMENU hMenu);
-    // The recent templates between the last separator pair of the File menu.
-    void UpdateRecentMenu(HMENU hMenu);
-    // An open or a save of szPath: the list and the shell hear of it.
-    void NoteRecentFile(const char *szPath);
+    // FileCommandsHost
+    void ShowAdColors() override;
+    void CommitPendingIds() override { m_codePage.IdEdits().CommitPending(); }
+    void NoteRecentFile(const char *szPath) override { m_recent.Note(szPath); }
 
     // MainPreviewPage.cpp
     void PickAdColor(int nKind);
-    void ShowAdColors();
     // Writes the preview page into the Temp folder and hands it to the shell.
     void miViewBrowserClick();
 
@@ -222,7 +215,8 @@ private:
     StartupSequence m_startup;
     MainPages m_pages;
     CodePage m_codePage;
-    RecentFiles m_recent;
+    RecentMenu m_recent;
+    FileCommands m_files;
     HACCEL m_hAccelerators = nullptr;
     RecoveryKeeper m_recovery;
     // The session's end was agreed to by the close question (the user chose what to keep).
