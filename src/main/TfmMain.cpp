@@ -38,7 +38,9 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 }  // namespace
 
 TfmMain::TfmMain()
-    : m_editCommands(this), m_startup(this), m_pages(this), m_codePage(this, &m_pages, &FSettings),
+    : m_editCommands(this), m_startup(this), m_pages(this),
+      m_editPage(this, &m_pages, &m_changes, &m_editCommands),
+      m_codePage(this, &m_pages, &FSettings),
       m_files(this, &m_changes, &m_recovery, &FSettings)
 {
 }
@@ -181,13 +183,14 @@ bool TfmMain::InitMainWindow()
     m_codePage.ShowCodeForm();
     m_recent.Files().Load(GetSettingsPath());
     FTemplate = new AdSenseTemplate;
-    FillAdFormatList();
+    m_editPage.FillAdFormatList();
 
     FAdEdit = CreateCanvasIn<AdEdit>(Control(IDC_PNLEDIT), FTemplate);
     FAdPreview = CreateCanvasIn<AdPreview>(Control(IDC_PNLPREVIEW), FTemplate);
     if (!FAdEdit || !FAdPreview)
         return false;
-    FAdEdit->SetOwner(this);
+    FAdEdit->SetOwner(&m_editPage);
+    m_editPage.SetCanvas(FAdEdit);
     m_pages.SetCanvases(FAdEdit, FAdPreview);
     ShowAdColors();
     StartRecovery();
@@ -201,6 +204,7 @@ void TfmMain::FormDestroy()
     m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
     m_pages.DestroyPages();
+    m_editPage.SetCanvas(nullptr);
     FAdEdit = nullptr;
     FAdPreview = nullptr;
     delete FTemplate;
@@ -224,7 +228,7 @@ void TfmMain::RefreshViews()
     UpdateCaption();
     m_codePage.ShowCode();
     m_codePage.IdEdits().Show();
-    ShowAdFormat();
+    m_editPage.ShowAdFormat();
 }
 
 void TfmMain::UpdateCaption()

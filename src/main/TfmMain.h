@@ -9,6 +9,7 @@
 #include "main/ChangeRecorder.h"
 #include "main/CodePage.h"
 #include "main/EditCommands.h"
+#include "main/EditPage.h"
 #include "main/FileCommands.h"
 #include "main/MainPages.h"
 #include "main/RecentMenu.h"
@@ -30,7 +31,6 @@ class PictraUtil;
 // Its own member functions are in TfmMain.cpp and in the Main*.cpp files of this folder
 // that include this header, one concern a file, each saying at its top which.
 class TfmMain : public TemplateHost,
-                public AdEditOwner,
                 public StartupSteps,
                 public MainPagesHost,
                 public FileCommandsHost {
@@ -63,7 +63,7 @@ public:
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
     HWND GetOwnerWindow() override { return m_hWnd; }
     void RefreshViews() override;
-    void FillObjectList() override;
+    void FillObjectList() override { m_editPage.FillObjectList(); }
     void SetModified(bool bModified, bool bUpdateCaption) override;
     void UpdateAdColor(int nKind, COLORREF cr, bool bStore) override;
     void BeginChange() override;
@@ -71,8 +71,7 @@ public:
     void CancelChange() override;
 
     void UpdateCaption();
-    void SelectObjectInList(AdObj *pObj);
-    void FillAdFormatList();
+    void SelectObjectInList(AdObj *pObj) { m_editPage.SelectObjectInList(pObj); }
 
     // Template commands (FileCommands). New and Open replace the content of the one template.
     void NewTemplate() override { m_files.NewTemplate(); }
@@ -140,25 +139,13 @@ private:
     void btnExitClick();
     void imgLogoClick();
 
-    // MainEditPage.cpp
-    void ShowAdFormat();
-    void cbAdTypeChange();
-    void cbCurrObjChange();
+    // The edit page's handlers (the page is EditPage).
+    void cbAdTypeChange() { m_editPage.TakeAdFormat(); }
+    void cbCurrObjChange() { m_editPage.TakeCurrentObject(); }
     // The insert buttons and Edit menu items (main/InsertCommands.cpp), for an AdObjType code.
-    void btnInsertClick(int nType);
-    void btnDelClick();
-    void btnDetailClick();
-    void OnObjectSelected(AdEdit *pSender, AdObj *pObj) override;
-    void OnObjectDoubleClick(AdEdit *pSender, AdObj *pObj) override;
-    void OnObjectDragged(AdEdit *pSender, AdObj *pObj) override;
-    void OnDragBegin(AdEdit *pSender, AdObj *pObj) override;
-    void OnDragEnd(AdEdit *pSender) override;
-    void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) override;
-    // Moves the current object by dx, dy within the template's plane; a series of moves of
-    // one object is one step.
-    void NudgeCurrent(int dx, int dy);
-    // Makes the next (nStep 1) or previous (-1) object in list order current, round the end.
-    void SelectAdjacentObject(int nStep);
+    void btnInsertClick(int nType) { m_editCommands.InsertObject(nType); }
+    void btnDelClick() { m_editCommands.DeleteCurrent(); }
+    void btnDetailClick() { m_editCommands.EditCurrent(); }
 
     // MainHistory.cpp
     // Where the template was taken back or forward to, every view follows.
@@ -204,7 +191,6 @@ private:
     HWND m_hWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
 
-    bool FFillingList = false;
     AdSenseTemplate *FTemplate = nullptr;
     AdEdit *FAdEdit = nullptr;
     AdPreview *FAdPreview = nullptr;
@@ -214,6 +200,7 @@ private:
     ChangeRecorder m_changes;
     StartupSequence m_startup;
     MainPages m_pages;
+    EditPage m_editPage;
     CodePage m_codePage;
     RecentMenu m_recent;
     FileCommands m_files;
