@@ -27,7 +27,9 @@ class PictraUtil;
 // their windows.
 //
 // The window wires together the pieces that work without it: the change recorder (undo
-// steps), the ID edits with their checks, the start-up sequence and the recovery copy.
+// steps), the file commands, the start-up sequence and the recovery copy; and the pieces
+// of its face: the frame with its pages (MainPages), the edit page, the code page with the
+// ID edits, and the recent templates of the File menu. Its handlers forward to them.
 // Its own member functions are in TfmMain.cpp and in the Main*.cpp files of this folder
 // that include this header, one concern a file, each saying at its top which.
 class TfmMain : public TemplateHost,
