@@ -1,35 +1,13 @@
 // The command table of the main window and its File, View, Tools and Help commands.
 #include "main/TfmMain.h"
 
-#include <string.h>
-#include <string>
-
-#include "AdTemplate/AdSense.h"
-#include "AdTemplate/Pictra.h"
-#include "AdTemplate/AdSenseTemplate.h"
 #include "HelpCommands.h"
 #include "TfmAbout.h"
 #include "TfmOption.h"
-#include "dialog/Prompts.h"
 #include "main/InsertCommands.h"
-#include "misc/WinUtil.h"
 #include "resource.h"
 
 namespace {
-
-// A template is unnamed while its file is called noname, in any case and any folder.
-bool IsUnnamed(const char *szPath)
-{
-    char szName[MAX_PATH];
-    GetFileBaseName(szPath, szName, sizeof(szName));
-    return _stricmp(szName, "noname") == 0;
-}
-
-// The dialogs keep a pointer to the text: hold it in a named string while they run.
-std::string OutputFolder()
-{
-    return std::string(GetProgramFolder()) + "Output";
-}
 
 struct CommandEntry {
     int nId;
@@ -95,114 +73,29 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         }
 }
 
-void TfmMain::NewTemplate()
-{
-    FTemplate->New();
-    GetHistory().Clear();
-    m_recovery.Remove();
-    // The options' IDs go to every new ad unit, as long as they pass their rules.
-    AdSenseInfo *pInfo = FTemplate->GetAdSense()->GetInfo();
-    if (IsValidPubID(FSettings.PubID))
-        CopyText(pInfo->szPubID, FSettings.PubID);
-    if (IsValidChannelID(FSettings.ChannelID))
-        CopyText(pInfo->szChannelID, FSettings.ChannelID);
-    FillObjectList();
-    RefreshViews();
-    ShowAdColors();
-}
-
-bool TfmMain::OpenTemplate(const char *szPath)
-{
-    if (!FTemplate->Open(szPath)) {
-        prompts::Error(m_hWnd, "Invalid Ornamo template file!");
-        return false;
-    }
-    GetHistory().Clear();
-    m_recovery.Remove();
-    NoteRecentFile(FTemplate->GetFilePath());
-    RefreshViews();
-    FillObjectList();
-    ShowAdColors();
-    return true;
-}
-
-bool TfmMain::SaveTemplate()
-{
-    if (IsUnnamed(FTemplate->GetFilePath()))
-        return SaveTemplateAs();
-    return WriteTemplate(nullptr);
-}
-
-bool TfmMain::SaveTemplateAs()
-{
-    const std::string folder = OutputFolder();
-    prompts::FileDialog dialog(m_hWnd, "AdSense Template File (*.atp)|*.atp|All Files(*.*)|*.*",
-                               folder.c_str(), "Save Ornamo Template");
-    dialog.SetDefaultExt("atp");
-    if (!dialog.RunSave())
-        return false;
-    const bool bWritten = WriteTemplate(dialog.GetPath());
-    RefreshViews();
-    return bWritten;
-}
-
-bool TfmMain::WriteTemplate(const char *szPath)
-{
-    const bool bNewPath = szPath && *szPath;
-    // The target is copied: a failed SaveAs leaves the template's own path as it was.
-    std::string target = bNewPath ? szPath : FTemplate->GetFilePath();
-    const bool bWritten = bNewPath ? FTemplate->SaveAs(szPath) : FTemplate->Save();
-    if (bWritten) {
-        GetHistory().MarkSaved();
-        m_recovery.Remove();
-        NoteRecentFile(FTemplate->GetFilePath());
-    } else if (const Pictra *pLost = FTemplate->FindLostPicture()) {
-        // The file was not touched: the picture's copy went missing, and a file without the
-        // picture would lose it for good.
-        const std::string text = std::string("The picture \"") + pLost->GetName() + "\" (" + pLost->m_szFile +
-                                 ") can no longer be read, so the AdSense Template File \"" + target +
-                                 "\" was not saved.";
-        prompts::Message(m_hWnd, text.c_str(), "Error", MB_OK | MB_ICONERROR);
-    } else {
-        prompts::MessageF(m_hWnd, "Error", MB_OK | MB_ICONERROR,
-                          "The AdSense Template File \"%s\" could not be saved.", target.c_str());
-    }
-    RefreshViews();
-    return bWritten;
-}
-
 void TfmMain::miFileNewClick()
 {
-    if (QuerySaveChanges(SaveBefore::NewTemplate))
+    if (m_files.QuerySaveChanges(FileCommands::SaveBefore::NewTemplate))
         NewTemplate();
 }
 
-void TfmMain::miFileOpenClick()
-{
-    if (!QuerySaveChanges(SaveBefore::OpenTemplate))
-        return;
-    const std::string folder = OutputFolder();
-    prompts::FileDialog dialog(m_hWnd, "Ornamo Template (*.atp)|*.atp|All Files(*.*)|*.*",
-                               folder.c_str(), "Open Ornamo Template");
-    if (dialog.RunOpen())
-        OpenTemplate(dialog.GetPath());
-}
+void TfmMain::miFileOpenClick() { m_files.OpenChosen(); }
 
 void TfmMain::miFileSaveClick()
 {
-    m_idEdits.CommitPending();
-    SaveTemplate();
+    CommitPendingIds();
+    m_files.SaveTemplate();
 }
 
 void TfmMain::miFileSaveAsClick()
 {
-    m_idEdits.CommitPending();
-    SaveTemplateAs();
+    CommitPendingIds();
+    m_files.SaveTemplateAs();
 }
 
 void TfmMain::miFileExportClick()
 {
-    m_idEdits.CommitPending();
+    m_codePage.IdEdits().CommitPending();
     m_editCommands.ExportTemplateImage();
 }
 
@@ -216,8 +109,8 @@ void TfmMain::btnExitClick() { miFileExitClick(); }
 void TfmMain::miViewEditorClick() { ShowPage(PAGE_EDIT); }
 void TfmMain::miViewPreviewClick() { ShowPage(PAGE_PREVIEW); }
 void TfmMain::miViewCodeClick() { ShowPage(PAGE_CODE); }
-void TfmMain::miPageNextClick() { ShowPage((m_nActivePage + 1) % PAGE_COUNT); }
-void TfmMain::miPagePrevClick() { ShowPage((m_nActivePage + PAGE_COUNT - 1) % PAGE_COUNT); }
+void TfmMain::miPageNextClick() { ShowPage((GetActivePage() + 1) % PAGE_COUNT); }
+void TfmMain::miPagePrevClick() { ShowPage((GetActivePage() + PAGE_COUNT - 1) % PAGE_COUNT); }
 
 void TfmMain::miToolOptionClick()
 {

@@ -33,7 +33,7 @@ void TfmMain::EndSession(bool bEnding)
     // the system ends the process once this answer is given. The settings are written now.
     if (modalrun::IsRunning()) {
         SaveSettings(FSettings, GetSettingsPath());
-        m_recent.Save(GetSettingsPath());
+        m_recent.Files().Save(GetSettingsPath());
         return;
     }
     m_recovery.SetKeepAtEnd(bKeepCopy);

@@ -37,7 +37,13 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 
 }  // namespace
 
-TfmMain::TfmMain() : m_editCommands(this), m_idEdits(this, this), m_startup(this) {}
+TfmMain::TfmMain()
+    : m_editCommands(this), m_startup(this), m_pages(this),
+      m_editPage(this, &m_pages, &m_changes, &m_editCommands),
+      m_codePage(this, &m_pages, &FSettings),
+      m_files(this, &m_changes, &m_recovery, &FSettings)
+{
+}
 
 TfmMain::~TfmMain()
 {
@@ -76,10 +82,7 @@ HWND TfmMain::Create(HINSTANCE hInstance)
             DestroyMenu(hMenu);
         return nullptr;
     }
-    // The smallest size depends on the frame and the controls, known only now.
-    SIZE size = GetMinimumSize();
-    SetWindowPos(hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
-    CenterOnDesktop();
+    m_pages.SizeAndCenter();
     return hWnd;
 }
 
@@ -109,6 +112,7 @@ LRESULT CALLBACK TfmMain::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
         self->m_hWnd = nullptr;
+        self->m_pages.OnFrameGone();
         return DefWindowProcA(hWnd, msg, wParam, lParam);
     }
     return self->HandleMessage(msg, wParam, lParam);
@@ -118,30 +122,12 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (HandleIdEditExit(msg, wParam))
         return 0;
+    LRESULT nResult = 0;
+    if (m_pages.HandleFrameMessage(msg, wParam, lParam, &nResult))
+        return nResult;
     switch (msg) {
     case WM_CREATE:
         return FormCreate() ? 0 : -1;
-    case WM_SIZE:
-        LayoutFrame();
-        return 0;
-    case WM_GETMINMAXINFO: {
-        auto *pInfo = reinterpret_cast<MINMAXINFO *>(lParam);
-        if (m_hTabs) {
-            SIZE size = GetMinimumSize();
-            pInfo->ptMinTrackSize.x = size.cx;
-            pInfo->ptMinTrackSize.y = size.cy;
-        }
-        return 0;
-    }
-    case WM_PAINT:
-        PaintTopPanel();
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        if (HBRUSH hBrush = OnControlColor(reinterpret_cast<HDC>(wParam),
-                                           reinterpret_cast<HWND>(lParam)))
-            return reinterpret_cast<LRESULT>(hBrush);
-        break;
     case WM_COMMAND:
         // A shortcut runs its menu item's command: it comes with code 1 and no control.
         if (lParam == 0 && HIWORD(wParam) == 1)
@@ -153,13 +139,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         HMENU hPopup = reinterpret_cast<HMENU>(wParam);
         UpdateEditMenu(hPopup);
         if (GetMenuState(hPopup, IDM_FILE_EXIT, MF_BYCOMMAND) != static_cast<UINT>(-1))
-            UpdateRecentMenu(hPopup);
-        return 0;
-    }
-    case WM_NOTIFY: {
-        auto *pHeader = reinterpret_cast<NMHDR *>(lParam);
-        if (pHeader->hwndFrom == m_hTabs && pHeader->code == TCN_SELCHANGE)
-            spMainChange();
+            m_recent.Update(hPopup);
         return 0;
     }
     case WM_TIMER:
@@ -167,14 +147,6 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             tmRecoveryTimer();
         else
             tmMainTimer();
-        return 0;
-    // Activated while minimised, the window has nothing to show the focus in yet.
-    case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
-        return 0;
-    // The window itself takes no keys: the focus goes on to a control.
-    case WM_SETFOCUS:
-        FocusControl(m_hLastFocus);
         return 0;
     case WM_CLOSE:
         if (FormCloseQuery())
@@ -197,7 +169,10 @@ bool TfmMain::FormCreate()
 {
     m_startup.Reset();
     // The pages come first: the frame's buttons take their font.
-    return CreatePages() && CreateFrameControls() && InitMainWindow();
+    if (!m_pages.CreatePages(m_hWnd, m_hInstance))
+        return false;
+    m_codePage.Setup();
+    return m_pages.CreateFrameControls() && InitMainWindow();
 }
 
 bool TfmMain::InitMainWindow()
@@ -205,16 +180,18 @@ bool TfmMain::InitMainWindow()
     CreateFolders();
     CreateImageLibraryBinding();
     LoadSettings(FSettings, GetSettingsPath());
-    ShowCodeForm();
-    m_recent.Load(GetSettingsPath());
+    m_codePage.ShowCodeForm();
+    m_recent.Files().Load(GetSettingsPath());
     FTemplate = new AdSenseTemplate;
-    FillAdFormatList();
+    m_editPage.FillAdFormatList();
 
     FAdEdit = CreateCanvasIn<AdEdit>(Control(IDC_PNLEDIT), FTemplate);
     FAdPreview = CreateCanvasIn<AdPreview>(Control(IDC_PNLPREVIEW), FTemplate);
     if (!FAdEdit || !FAdPreview)
         return false;
-    FAdEdit->SetOwner(this);
+    FAdEdit->SetOwner(&m_editPage);
+    m_editPage.SetCanvas(FAdEdit);
+    m_pages.SetCanvases(FAdEdit, FAdPreview);
     ShowAdColors();
     StartRecovery();
     return true;
@@ -223,14 +200,11 @@ bool TfmMain::InitMainWindow()
 void TfmMain::FormDestroy()
 {
     SaveSettings(FSettings, GetSettingsPath());
-    m_recent.Save(GetSettingsPath());
+    m_recent.Files().Save(GetSettingsPath());
     m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
-    for (HWND &hPage : m_hPages) {
-        if (hPage)
-            DestroyWindow(hPage);
-        hPage = nullptr;
-    }
+    m_pages.DestroyPages();
+    m_editPage.SetCanvas(nullptr);
     FAdEdit = nullptr;
     FAdPreview = nullptr;
     delete FTemplate;
@@ -252,9 +226,9 @@ void TfmMain::RefreshViews()
         FAdPreview->Refresh();
     }
     UpdateCaption();
-    ShowCode();
-    SyncAdIds(false);
-    ShowAdFormat();
+    m_codePage.ShowCode();
+    m_codePage.IdEdits().Show();
+    m_editPage.ShowAdFormat();
 }
 
 void TfmMain::UpdateCaption()
@@ -281,30 +255,6 @@ void TfmMain::SetModified(bool bModified, bool bUpdateCaption)
         UpdateCaption();
 }
 
-bool TfmMain::QuerySaveChanges(SaveBefore before)
-{
-    m_idEdits.CommitPending();
-    if (!FTemplate || !FTemplate->IsModified())
-        return true;
-    const char *szQuestion =
-        before == SaveBefore::NewTemplate
-            ? "The AdSense Template File \"%s\" was modified, do you want to save it before "
-              "creating a new template?"
-        : before == SaveBefore::OpenTemplate
-            ? "The AdSense Template File \"%s\" was modified, do you want to save it before "
-              "opening another template?"
-            : "The AdSense Template File \"%s\" was modified, do you want to save it before "
-              "exit?";
-    const int nAnswer = prompts::MessageF(m_hWnd, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION,
-                                          szQuestion, FTemplate->GetFilePath());
-    if (nAnswer == IDNO)
-        return true;
-    if (nAnswer != IDYES)
-        return false;
-    // Going on after a cancelled or failed save would lose the changes.
-    return SaveTemplate() && !FTemplate->IsModified();
-}
-
 bool TfmMain::FormCloseQuery()
 {
     // No template yet (the start-up choice has not run or is still running): nothing to save.
@@ -316,5 +266,16 @@ bool TfmMain::FormCloseQuery()
         return false;
     if (!m_startup.IsStarted())
         return true;
-    return QuerySaveChanges();
+    return m_files.QuerySaveChanges(FileCommands::SaveBefore::Exit);
+}
+
+bool TfmMain::HandleIdEditExit(UINT msg, WPARAM wParam)
+{
+    if (msg != CodePage::WM_IDEDIT_EXIT)
+        return false;
+    if (wParam == AD_ID_PUBLISHER)
+        edtPubIDExit();
+    else if (wParam == AD_ID_CHANNEL)
+        edtChannelIDExit();
+    return true;
 }

@@ -5,13 +5,14 @@
 
 #include "AdEdit.h"
 #include "AppSettings.h"
-#include "RecentFiles.h"
 #include "TemplateHost.h"
-#include "canvas/GdiScope.h"
-#include "main/AdIdEdits.h"
 #include "main/ChangeRecorder.h"
+#include "main/CodePage.h"
 #include "main/EditCommands.h"
-#include "main/MainLayout.h"
+#include "main/EditPage.h"
+#include "main/FileCommands.h"
+#include "main/MainPages.h"
+#include "main/RecentMenu.h"
 #include "main/RecoveryKeeper.h"
 #include "main/StartupSequence.h"
 
@@ -26,15 +27,22 @@ class PictraUtil;
 // their windows.
 //
 // The window wires together the pieces that work without it: the change recorder (undo
-// steps), the ID edits with their checks, the start-up sequence and the recovery copy.
+// steps), the file commands, the start-up sequence and the recovery copy; and the pieces
+// of its face: the frame with its pages (MainPages), the edit page, the code page with the
+// ID edits, and the recent templates of the File menu. Its handlers forward to them.
 // Its own member functions are in TfmMain.cpp and in the Main*.cpp files of this folder
 // that include this header, one concern a file, each saying at its top which.
-class TfmMain : public TemplateHost, public AdEditOwner, public StartupSteps, public AdIdEditsView {
+class TfmMain : public TemplateHost,
+                public StartupSteps,
+                public MainPagesHost,
+                public FileCommandsHost {
 public:
     static const char *const ClassName;
     // The timer that writes the recovery copy of a modified template.
     static const UINT_PTR RecoveryTimerId = 2;
-    enum Page { PAGE_EDIT = 0, PAGE_PREVIEW = 1, PAGE_CODE = 2, PAGE_COUNT = 3 };
+    using Page = MainPages::Page;
+    static constexpr Page PAGE_EDIT = MainPages::PAGE_EDIT, PAGE_PREVIEW = MainPages::PAGE_PREVIEW,
+                          PAGE_CODE = MainPages::PAGE_CODE, PAGE_COUNT = MainPages::PAGE_COUNT;
 
     TfmMain();
     virtual ~TfmMain();
@@ -51,13 +59,13 @@ public:
     // The window's keyboard shortcuts; true when msg was one of them and ran its command.
     bool TranslateShortcut(MSG *pMsg);
     // True for a key on its way to a control of a hidden page: it must not go on.
-    bool FilterKey(MSG *pMsg);
+    bool FilterKey(MSG *pMsg) { return m_pages.FilterKey(pMsg); }
 
     // TemplateHost
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
     HWND GetOwnerWindow() override { return m_hWnd; }
     void RefreshViews() override;
-    void FillObjectList() override;
+    void FillObjectList() override { m_editPage.FillObjectList(); }
     void SetModified(bool bModified, bool bUpdateCaption) override;
     void UpdateAdColor(int nKind, COLORREF cr, bool bStore) override;
     void BeginChange() override;
@@ -65,19 +73,12 @@ public:
     void CancelChange() override;
 
     void UpdateCaption();
-    void SelectObjectInList(AdObj *pObj);
-    // bStore false: the ID edits show the template's IDs. True: each edit whose text passes
-    // its own rule and differs from the template's ID is taken over.
-    void SyncAdIds(bool bStore);
-    void FillAdFormatList();
+    void SelectObjectInList(AdObj *pObj) { m_editPage.SelectObjectInList(pObj); }
 
-    // Template commands. New and Open replace the content of the one template.
-    void NewTemplate() override;
-    bool OpenTemplate(const char *szPath) override;
-    // True when the template was written (or had nothing to write under a name).
-    bool SaveTemplate();
-    bool SaveTemplateAs();
-    bool WriteTemplate(const char *szPath);
+    // Template commands (FileCommands). New and Open replace the content of the one template.
+    void NewTemplate() override { m_files.NewTemplate(); }
+    bool OpenTemplate(const char *szPath) override { return m_files.OpenTemplate(szPath); }
+    bool WriteTemplate(const char *szPath) { return m_files.WriteTemplate(szPath); }
 
     // What the second tick of the start-up timer runs: the wizard when the settings ask for
     // it, then a new template or the chosen file.
@@ -96,13 +97,13 @@ public:
     AdPreview *GetAdPreview() const { return FAdPreview; }
     AppSettings &GetSettings() { return FSettings; }
     TemplateHistory &GetHistory() { return m_changes.GetHistory(); }
-    RecentFiles &GetRecentFiles() { return m_recent; }
-    HWND GetPage(int nPage) const { return m_hPages[nPage]; }
-    int GetActivePage() const { return m_nActivePage; }
-    HWND GetTabs() const { return m_hTabs; }
-    HWND GetStatusBar() const { return m_hStatusBar; }
+    RecentFiles &GetRecentFiles() { return m_recent.Files(); }
+    HWND GetPage(int nPage) const { return m_pages.GetPage(nPage); }
+    int GetActivePage() const { return m_pages.GetActivePage(); }
+    HWND GetTabs() const { return m_pages.GetTabs(); }
+    HWND GetStatusBar() const { return m_pages.GetStatusBar(); }
     // A control of the frame or of any page by its ID.
-    HWND Control(int nId) const;
+    HWND Control(int nId) const { return m_hWnd ? m_pages.Control(nId) : nullptr; }
 
 private:
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -112,40 +113,12 @@ private:
     bool FormCreate();
     bool InitMainWindow();
     void FormDestroy();
-    // What would replace a modified template: the question names it.
-    enum class SaveBefore { Exit, NewTemplate, OpenTemplate };
-    // Saves a modified template when the user wants to; false when the command that asked
-    // must not go on (Cancel, or a save that was cancelled or failed).
-    bool QuerySaveChanges(SaveBefore before = SaveBefore::Exit);
 
-    // MainFrame.cpp: controls, pages, layout, colours
-    bool CreateFrameControls();
-    bool CreatePages();
-    // Every page hands its commands, sizes and colours to the main window.
-    static INT_PTR CALLBACK PageProc(HWND hPage, UINT msg, WPARAM wParam, LPARAM lParam);
-    mainlayout::Insets GetTabInsets() const;
-    void LayoutFrame();
-    void LayoutPage(int nPage);
-    void FitCanvasesToPanels();
-    SIZE GetMinimumSize() const;
-    void ShowPage(int nPage);
-
-    // MainFocus.cpp
-    // A control of this window that the user sees and can use (not the window itself).
-    bool IsUsableControl(HWND hControl) const;
-    // Where the focus goes in a page: the canvas on the edit page, else its first control.
-    HWND PageEntryControl(int nPage) const;
-    // The focus to hControl, or into the active page when hControl is not usable; kept for
-    // the next activation while the window is in the background.
-    void FocusControl(HWND hControl);
-    void OnActivate(bool bActive);
-    void spMainChange();
-    HBRUSH OnControlColor(HDC hDC, HWND hControl);
-    void PaintTopPanel();
-    void CenterOnDesktop();
+    void ShowPage(int nPage) { m_pages.ShowPage(nPage); }
+    void spMainChange() { m_pages.OnTabChange(); }
 
     // MainCommands.cpp: the command table and the File, View, Tools and Help commands
-    void OnCommand(int nId, int nNotifyCode);
+    void OnCommand(int nId, int nNotifyCode) override;
     void miFileNewClick();
     void miFileOpenClick();
     void miFileSaveClick();
@@ -168,61 +141,37 @@ private:
     void btnExitClick();
     void imgLogoClick();
 
-    // MainEditPage.cpp
-    void ShowAdFormat();
-    void cbAdTypeChange();
-    void cbCurrObjChange();
+    // The edit page's handlers (the page is EditPage).
+    void cbAdTypeChange() { m_editPage.TakeAdFormat(); }
+    void cbCurrObjChange() { m_editPage.TakeCurrentObject(); }
     // The insert buttons and Edit menu items (main/InsertCommands.cpp), for an AdObjType code.
-    void btnInsertClick(int nType);
-    void btnDelClick();
-    void btnDetailClick();
-    void OnObjectSelected(AdEdit *pSender, AdObj *pObj) override;
-    void OnObjectDoubleClick(AdEdit *pSender, AdObj *pObj) override;
-    void OnObjectDragged(AdEdit *pSender, AdObj *pObj) override;
-    void OnDragBegin(AdEdit *pSender, AdObj *pObj) override;
-    void OnDragEnd(AdEdit *pSender) override;
-    void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) override;
-    // Moves the current object by dx, dy within the template's plane; a series of moves of
-    // one object is one step.
-    void NudgeCurrent(int dx, int dy);
-    // Makes the next (nStep 1) or previous (-1) object in list order current, round the end.
-    void SelectAdjacentObject(int nStep);
+    void btnInsertClick(int nType) { m_editCommands.InsertObject(nType); }
+    void btnDelClick() { m_editCommands.DeleteCurrent(); }
+    void btnDetailClick() { m_editCommands.EditCurrent(); }
 
     // MainHistory.cpp
     // Where the template was taken back or forward to, every view follows.
     void ShowRestoredState();
     // The Undo and Redo items name their steps, or are greyed.
     void UpdateEditMenu(HMENU hMenu);
-    // The recent templates between the last separator pair of the File menu.
-    void UpdateRecentMenu(HMENU hMenu);
-    // An open or a save of szPath: the list and the shell hear of it.
-    void NoteRecentFile(const char *szPath);
+    // FileCommandsHost
+    void ShowAdColors() override;
+    void CommitPendingIds() override { m_codePage.IdEdits().CommitPending(); }
+    void NoteRecentFile(const char *szPath) override { m_recent.Note(szPath); }
 
     // MainPreviewPage.cpp
     void PickAdColor(int nKind);
-    void ShowAdColors();
     // Writes the preview page into the Temp folder and hands it to the shell.
     void miViewBrowserClick();
 
-    // MainCodePage.cpp
-    void SetupCodePage();
-    // The code in the form the settings choose.
-    void ShowCode();
-    // The check box and its note as the settings say.
-    void ShowCodeForm();
-    void chkAsyncClick();
-    void edtPubIDExit();
-    void edtChannelIDExit();
+    // The code page's handlers (the page is CodePage).
     // The posted check of an ID edit the focus left; false for any other message.
     bool HandleIdEditExit(UINT msg, WPARAM wParam);
-    // AdIdEditsView
-    std::string GetIdText(AdIdField field) override;
-    void SetIdText(AdIdField field, const char *szText) override;
-    void OnIdTakenOver() override;
-    void btnCopyClick();
-    void btnSaveClick();
-    static LRESULT CALLBACK IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
+    void chkAsyncClick() { m_codePage.TakeCodeForm(); }
+    void edtPubIDExit() { m_codePage.IdEdits().OnExit(AD_ID_PUBLISHER); }
+    void edtChannelIDExit() { m_codePage.IdEdits().OnExit(AD_ID_CHANNEL); }
+    void btnCopyClick() { m_codePage.CopyCode(); }
+    void btnSaveClick() { m_codePage.SaveCode(); }
 
     // MainStartup.cpp
     void CreateFolders();
@@ -244,7 +193,6 @@ private:
     HWND m_hWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
 
-    bool FFillingList = false;
     AdSenseTemplate *FTemplate = nullptr;
     AdEdit *FAdEdit = nullptr;
     AdPreview *FAdPreview = nullptr;
@@ -252,26 +200,14 @@ private:
     PictraUtil *m_pPictra = nullptr;
     EditCommands m_editCommands;
     ChangeRecorder m_changes;
-    AdIdEdits m_idEdits;
     StartupSequence m_startup;
-    RecentFiles m_recent;
+    MainPages m_pages;
+    EditPage m_editPage;
+    CodePage m_codePage;
+    RecentMenu m_recent;
+    FileCommands m_files;
     HACCEL m_hAccelerators = nullptr;
     RecoveryKeeper m_recovery;
     // The session's end was agreed to by the close question (the user chose what to keep).
     bool m_bSessionCloseAgreed = false;
-
-    int m_nActivePage = PAGE_EDIT;
-    // The control that had the focus when the window last went to the background.
-    HWND m_hLastFocus = nullptr;
-
-    HWND m_hTabs = nullptr;
-    HWND m_hStatusBar = nullptr;
-    HWND m_hLogo = nullptr;
-    HWND m_hHelp = nullptr;
-    HWND m_hExit = nullptr;
-    HWND m_hPages[PAGE_COUNT] = {};
-    canvas::GdiObject<HFONT> m_hBoldFont;
-    canvas::GdiObject<HFONT> m_hCodeFont;
-    canvas::GdiObject<HBRUSH> m_hWhiteBrush;
-    canvas::GdiObject<HBRUSH> m_hCodeBrush;
 };

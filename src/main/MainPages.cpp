@@ -1,8 +1,9 @@
 // The controls of the main window, its three pages and how they follow the window's size.
-#include "main/TfmMain.h"
+#include "main/MainPages.h"
 
 #include <commctrl.h>
 
+#include "AdEdit.h"
 #include "AdPreview.h"
 #include "dialog/ColorPanel.h"
 #include "dialog/GroupBox.h"
@@ -12,8 +13,8 @@
 namespace {
 
 const COLORREF kNavy = RGB(0, 0, 128);
-const int kPageTemplates[TfmMain::PAGE_COUNT] = {IDD_PAGE_EDIT, IDD_PAGE_PREVIEW, IDD_PAGE_CODE};
-const char *const kPageCaptions[TfmMain::PAGE_COUNT] = {
+const int kPageTemplates[MainPages::PAGE_COUNT] = {IDD_PAGE_EDIT, IDD_PAGE_PREVIEW, IDD_PAGE_CODE};
+const char *const kPageCaptions[MainPages::PAGE_COUNT] = {
     "Edit Template", "&Preview Google AdSense", "Google AdSense Code"};
 
 HFONT BoldVersionOf(HFONT hFont)
@@ -40,11 +41,13 @@ void MoveTo(HWND hControl, const mainlayout::ControlBox &box)
 
 }  // namespace
 
-bool TfmMain::CreatePages()
+bool MainPages::CreatePages(HWND hFrame, HINSTANCE hInstance)
 {
+    m_hFrame = hFrame;
+    m_hInstance = hInstance;
     colorpanel::RegisterPanelClass(m_hInstance);
     for (int i = 0; i < PAGE_COUNT; ++i) {
-        m_hPages[i] = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(kPageTemplates[i]), m_hWnd,
+        m_hPages[i] = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(kPageTemplates[i]), m_hFrame,
                                          PageProc, reinterpret_cast<LPARAM>(this));
         if (!m_hPages[i])
             return false;
@@ -53,19 +56,18 @@ bool TfmMain::CreatePages()
     m_hBoldFont.Reset(BoldVersionOf(hPageFont));
     SendMessageA(Control(IDC_GROUPINSERT), WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
     groupbox::PaintInteriorItself(Control(IDC_GROUPINSERT));
-    SetupCodePage();
     return true;
 }
 
-bool TfmMain::CreateFrameControls()
+bool MainPages::CreateFrameControls()
 {
     m_hWhiteBrush.Reset(CreateSolidBrush(RGB(255, 255, 255)));
     RegisterLogoClass(GetModuleHandleA(nullptr));
-    m_hLogo = CreateChild(m_hWnd, LogoClass, "", 0, IDC_LOGO);
-    m_hHelp = CreateChild(m_hWnd, "BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, IDC_BTNHELP);
-    m_hExit = CreateChild(m_hWnd, "BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP, IDC_BTNEXIT);
-    m_hTabs = CreateChild(m_hWnd, WC_TABCONTROLA, "", WS_CLIPSIBLINGS | WS_TABSTOP, IDC_PAGES);
-    m_hStatusBar = CreateChild(m_hWnd, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP, IDC_STATUSBAR);
+    m_hLogo = CreateChild(m_hFrame, LogoClass, "", 0, IDC_LOGO);
+    m_hHelp = CreateChild(m_hFrame, "BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, IDC_BTNHELP);
+    m_hExit = CreateChild(m_hFrame, "BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP, IDC_BTNEXIT);
+    m_hTabs = CreateChild(m_hFrame, WC_TABCONTROLA, "", WS_CLIPSIBLINGS | WS_TABSTOP, IDC_PAGES);
+    m_hStatusBar = CreateChild(m_hFrame, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP, IDC_STATUSBAR);
     if (!m_hLogo || !m_hHelp || !m_hExit || !m_hTabs || !m_hStatusBar)
         return false;
     SendMessageA(m_hHelp, WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
@@ -83,18 +85,18 @@ bool TfmMain::CreateFrameControls()
     return true;
 }
 
-INT_PTR CALLBACK TfmMain::PageProc(HWND hPage, UINT msg, WPARAM wParam, LPARAM lParam)
+INT_PTR CALLBACK MainPages::PageProc(HWND hPage, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_INITDIALOG) {
         SetWindowLongPtrA(hPage, DWLP_USER, lParam);
         return FALSE;
     }
-    auto *self = reinterpret_cast<TfmMain *>(GetWindowLongPtrA(hPage, DWLP_USER));
+    auto *self = reinterpret_cast<MainPages *>(GetWindowLongPtrA(hPage, DWLP_USER));
     if (!self)
         return FALSE;
     switch (msg) {
     case WM_COMMAND:
-        self->OnCommand(LOWORD(wParam), HIWORD(wParam));
+        self->m_pHost->OnCommand(LOWORD(wParam), HIWORD(wParam));
         return TRUE;
     case WM_SIZE:
         for (int i = 0; i < PAGE_COUNT; ++i)
@@ -109,11 +111,71 @@ INT_PTR CALLBACK TfmMain::PageProc(HWND hPage, UINT msg, WPARAM wParam, LPARAM l
     return FALSE;
 }
 
-HWND TfmMain::Control(int nId) const
+void MainPages::SetCanvases(AdEdit *pEdit, AdPreview *pPreview)
 {
-    if (!m_hWnd)
+    m_pEdit = pEdit;
+    m_pPreview = pPreview;
+}
+
+void MainPages::DestroyPages()
+{
+    for (HWND &hPage : m_hPages) {
+        if (hPage)
+            DestroyWindow(hPage);
+        hPage = nullptr;
+    }
+    m_pEdit = nullptr;
+    m_pPreview = nullptr;
+}
+
+bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT *pResult)
+{
+    *pResult = 0;
+    switch (msg) {
+    case WM_SIZE:
+        LayoutFrame();
+        return true;
+    case WM_GETMINMAXINFO: {
+        auto *pInfo = reinterpret_cast<MINMAXINFO *>(lParam);
+        if (m_hTabs) {
+            SIZE size = GetMinimumSize();
+            pInfo->ptMinTrackSize.x = size.cx;
+            pInfo->ptMinTrackSize.y = size.cy;
+        }
+        return true;
+    }
+    case WM_PAINT:
+        PaintTopPanel();
+        return true;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        HBRUSH hBrush = OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        *pResult = reinterpret_cast<LRESULT>(hBrush);
+        return hBrush != nullptr;
+    }
+    case WM_NOTIFY: {
+        auto *pHeader = reinterpret_cast<NMHDR *>(lParam);
+        if (pHeader->hwndFrom == m_hTabs && pHeader->code == TCN_SELCHANGE)
+            OnTabChange();
+        return true;
+    }
+    // Activated while minimised, the window has nothing to show the focus in yet.
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
+        return true;
+    // The window itself takes no keys: the focus goes on to a control.
+    case WM_SETFOCUS:
+        FocusControl(m_hLastFocus);
+        return true;
+    }
+    return false;
+}
+
+HWND MainPages::Control(int nId) const
+{
+    if (!m_hFrame)
         return nullptr;
-    if (HWND hControl = GetDlgItem(m_hWnd, nId))
+    if (HWND hControl = GetDlgItem(m_hFrame, nId))
         return hControl;
     for (HWND hPage : m_hPages)
         if (HWND hControl = hPage ? GetDlgItem(hPage, nId) : nullptr)
@@ -121,7 +183,7 @@ HWND TfmMain::Control(int nId) const
     return nullptr;
 }
 
-mainlayout::Insets TfmMain::GetTabInsets() const
+mainlayout::Insets MainPages::GetTabInsets() const
 {
     const int nProbe = 1000;
     RECT rc = {0, 0, nProbe, nProbe};
@@ -129,41 +191,49 @@ mainlayout::Insets TfmMain::GetTabInsets() const
     return mainlayout::Insets{rc.left, rc.top, nProbe - rc.right, nProbe - rc.bottom};
 }
 
-SIZE TfmMain::GetMinimumSize() const
+SIZE MainPages::GetMinimumSize() const
 {
     RECT rcStatus = {};
     GetWindowRect(m_hStatusBar, &rcStatus);
     RECT rcFrame = {0, 0, 0, 0};
-    AdjustWindowRectEx(&rcFrame, static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_STYLE)), TRUE,
-                       static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)));
+    AdjustWindowRectEx(&rcFrame, static_cast<DWORD>(GetWindowLongPtrA(m_hFrame, GWL_STYLE)), TRUE,
+                       static_cast<DWORD>(GetWindowLongPtrA(m_hFrame, GWL_EXSTYLE)));
     return mainlayout::MinimumWindowSize(rcStatus.bottom - rcStatus.top, GetTabInsets(),
                                          rcFrame.right - rcFrame.left,
                                          rcFrame.bottom - rcFrame.top);
 }
 
-void TfmMain::CenterOnDesktop()
+void MainPages::SizeAndCenter()
+{
+    // The smallest size depends on the frame and the controls, known only now.
+    SIZE size = GetMinimumSize();
+    SetWindowPos(m_hFrame, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    CenterOnDesktop();
+}
+
+void MainPages::CenterOnDesktop()
 {
     RECT rcWork, rcWindow;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
-    GetWindowRect(m_hWnd, &rcWindow);
+    GetWindowRect(m_hFrame, &rcWindow);
     const int x = rcWork.left + ((rcWork.right - rcWork.left) - (rcWindow.right - rcWindow.left)) / 2;
     const int y = rcWork.top + ((rcWork.bottom - rcWork.top) - (rcWindow.bottom - rcWindow.top)) / 2;
-    SetWindowPos(m_hWnd, nullptr, x > rcWork.left ? x : rcWork.left,
+    SetWindowPos(m_hFrame, nullptr, x > rcWork.left ? x : rcWork.left,
                  y > rcWork.top ? y : rcWork.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void TfmMain::LayoutFrame()
+void MainPages::LayoutFrame()
 {
     if (!m_hTabs || !m_hStatusBar)
         return;
     SendMessageA(m_hStatusBar, WM_SIZE, 0, 0);
     RECT rcClient, rcStatus, rcWindow;
-    GetClientRect(m_hWnd, &rcClient);
+    GetClientRect(m_hFrame, &rcClient);
     GetWindowRect(m_hStatusBar, &rcStatus);
-    GetWindowRect(m_hWnd, &rcWindow);
+    GetWindowRect(m_hFrame, &rcWindow);
 
     for (const mainlayout::ControlBox &box : mainlayout::TopPanel(rcWindow.right - rcWindow.left))
-        MoveTo(GetDlgItem(m_hWnd, box.nId), box);
+        MoveTo(GetDlgItem(m_hFrame, box.nId), box);
     const mainlayout::FrameAreas areas = mainlayout::Areas(
         rcClient.right, rcClient.bottom, rcStatus.bottom - rcStatus.top, GetTabInsets());
     MoveWindow(m_hTabs, areas.rcTabs.left, areas.rcTabs.top, areas.rcTabs.right - areas.rcTabs.left,
@@ -172,10 +242,10 @@ void TfmMain::LayoutFrame()
         MoveWindow(hPage, areas.rcPage.left, areas.rcPage.top,
                    areas.rcPage.right - areas.rcPage.left, areas.rcPage.bottom - areas.rcPage.top,
                    TRUE);
-    InvalidateRect(m_hWnd, &areas.rcTopPanel, TRUE);
+    InvalidateRect(m_hFrame, &areas.rcTopPanel, TRUE);
 }
 
-void TfmMain::LayoutPage(int nPage)
+void MainPages::LayoutPage(int nPage)
 {
     HWND hPage = m_hPages[nPage];
     RECT rc;
@@ -192,13 +262,13 @@ void TfmMain::LayoutPage(int nPage)
 }
 
 // The canvases fill their panels at every size, and their scroll ranges follow.
-void TfmMain::FitCanvasesToPanels()
+void MainPages::FitCanvasesToPanels()
 {
     struct {
         HWND hCanvas;
         int nPanelId;
-    } fits[] = {{FAdEdit ? FAdEdit->GetHandle() : nullptr, IDC_PNLEDIT},
-                {FAdPreview ? FAdPreview->GetHandle() : nullptr, IDC_PNLPREVIEW}};
+    } fits[] = {{m_pEdit ? m_pEdit->GetHandle() : nullptr, IDC_PNLEDIT},
+                {m_pPreview ? m_pPreview->GetHandle() : nullptr, IDC_PNLPREVIEW}};
     for (const auto &fit : fits) {
         if (!fit.hCanvas)
             continue;
@@ -206,13 +276,13 @@ void TfmMain::FitCanvasesToPanels()
         GetClientRect(Control(fit.nPanelId), &rc);
         MoveWindow(fit.hCanvas, 0, 0, rc.right, rc.bottom, TRUE);
     }
-    if (FAdEdit)
-        FAdEdit->UpdateScrollBars();
-    if (FAdPreview)
-        FAdPreview->UpdateScrollBars();
+    if (m_pEdit)
+        m_pEdit->UpdateScrollBars();
+    if (m_pPreview)
+        m_pPreview->UpdateScrollBars();
 }
 
-void TfmMain::ShowPage(int nPage)
+void MainPages::ShowPage(int nPage)
 {
     if (nPage < 0 || nPage >= PAGE_COUNT)
         return;
@@ -229,16 +299,16 @@ void TfmMain::ShowPage(int nPage)
         EnableWindow(m_hPages[i], FALSE);
         ShowWindow(m_hPages[i], SW_HIDE);
     }
-    CheckMenuRadioItem(GetMenu(m_hWnd), IDM_VIEW_EDITOR, IDM_VIEW_CODE, IDM_VIEW_EDITOR + nPage,
+    CheckMenuRadioItem(GetMenu(m_hFrame), IDM_VIEW_EDITOR, IDM_VIEW_CODE, IDM_VIEW_EDITOR + nPage,
                        MF_BYCOMMAND);
 }
 
-void TfmMain::spMainChange()
+void MainPages::OnTabChange()
 {
     ShowPage(static_cast<int>(SendMessageA(m_hTabs, TCM_GETCURSEL, 0, 0)));
 }
 
-HBRUSH TfmMain::OnControlColor(HDC hDC, HWND hControl)
+HBRUSH MainPages::OnControlColor(HDC hDC, HWND hControl)
 {
     const int nId = GetDlgCtrlID(hControl);
     if (nId == IDC_MEMCODE) {
@@ -251,7 +321,7 @@ HBRUSH TfmMain::OnControlColor(HDC hDC, HWND hControl)
         SetBkColor(hDC, GetSysColor(COLOR_BTNFACE));
         return GetSysColorBrush(COLOR_BTNFACE);
     }
-    if (GetParent(hControl) == m_hWnd && (nId == IDC_BTNHELP || nId == IDC_BTNEXIT)) {
+    if (GetParent(hControl) == m_hFrame && (nId == IDC_BTNHELP || nId == IDC_BTNEXIT)) {
         SetBkColor(hDC, RGB(255, 255, 255));
         return m_hWhiteBrush.Get();
     }
@@ -259,15 +329,15 @@ HBRUSH TfmMain::OnControlColor(HDC hDC, HWND hControl)
     return nullptr;
 }
 
-void TfmMain::PaintTopPanel()
+void MainPages::PaintTopPanel()
 {
     PAINTSTRUCT ps;
-    HDC hDC = BeginPaint(m_hWnd, &ps);
+    HDC hDC = BeginPaint(m_hFrame, &ps);
     if (hDC) {
         RECT rc;
-        GetClientRect(m_hWnd, &rc);
+        GetClientRect(m_hFrame, &rc);
         rc.bottom = mainlayout::kTopPanelHeight;
         FillRect(hDC, &rc, m_hWhiteBrush.Get());
     }
-    EndPaint(m_hWnd, &ps);
+    EndPaint(m_hFrame, &ps);
 }

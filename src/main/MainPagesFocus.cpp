@@ -2,22 +2,24 @@
 // window comes to the front again, and never into a page that is hidden. A key sent to a
 // hidden page would change what the user cannot see, and the dialog manager's search for a
 // mnemonic runs for ever from a focus it cannot reach.
-#include "main/TfmMain.h"
+#include "main/MainPages.h"
 
-bool TfmMain::IsUsableControl(HWND hControl) const
+#include "AdEdit.h"
+
+bool MainPages::IsUsableControl(HWND hControl) const
 {
-    if (!m_hWnd || !hControl || hControl == m_hWnd || !IsChild(m_hWnd, hControl))
+    if (!m_hFrame || !hControl || hControl == m_hFrame || !IsChild(m_hFrame, hControl))
         return false;
-    for (HWND h = hControl; h && h != m_hWnd; h = GetParent(h))
+    for (HWND h = hControl; h && h != m_hFrame; h = GetParent(h))
         if (!IsWindowVisible(h) || !IsWindowEnabled(h))
             return false;
     return true;
 }
 
-HWND TfmMain::PageEntryControl(int nPage) const
+HWND MainPages::PageEntryControl(int nPage) const
 {
-    if (nPage == PAGE_EDIT && FAdEdit && IsUsableControl(FAdEdit->GetHandle()))
-        return FAdEdit->GetHandle();
+    if (nPage == PAGE_EDIT && m_pEdit && IsUsableControl(m_pEdit->GetHandle()))
+        return m_pEdit->GetHandle();
     HWND hPage = m_hPages[nPage];
     HWND hFirst = hPage ? GetNextDlgTabItem(hPage, nullptr, FALSE) : nullptr;
     if (IsUsableControl(hFirst))
@@ -25,13 +27,13 @@ HWND TfmMain::PageEntryControl(int nPage) const
     return IsUsableControl(m_hTabs) ? m_hTabs : nullptr;
 }
 
-void TfmMain::FocusControl(HWND hControl)
+void MainPages::FocusControl(HWND hControl)
 {
     if (!IsUsableControl(hControl))
         hControl = PageEntryControl(m_nActivePage);
     // A window in the background keeps its choice for when it comes to the front: taking
     // the focus would activate it.
-    if (GetActiveWindow() != m_hWnd) {
+    if (GetActiveWindow() != m_hFrame) {
         m_hLastFocus = hControl;
         return;
     }
@@ -39,7 +41,7 @@ void TfmMain::FocusControl(HWND hControl)
         SetFocus(hControl);
 }
 
-void TfmMain::OnActivate(bool bActive)
+void MainPages::OnActivate(bool bActive)
 {
     if (!bActive) {
         HWND hFocus = GetFocus();
@@ -50,10 +52,10 @@ void TfmMain::OnActivate(bool bActive)
     FocusControl(m_hLastFocus);
 }
 
-bool TfmMain::FilterKey(MSG *pMsg)
+bool MainPages::FilterKey(MSG *pMsg)
 {
-    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || !m_hWnd ||
-        !IsChild(m_hWnd, pMsg->hwnd) || IsUsableControl(pMsg->hwnd))
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || !m_hFrame ||
+        !IsChild(m_hFrame, pMsg->hwnd) || IsUsableControl(pMsg->hwnd))
         return false;
     // A key that was on its way to a control the user can no longer see: it goes nowhere,
     // and the focus moves to where the user looks.

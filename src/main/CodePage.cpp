@@ -1,6 +1,4 @@
-// The code page: the generated code, the two ID edits with their checks, and copying and
-// saving the code.
-#include "main/TfmMain.h"
+#include "main/CodePage.h"
 
 #include <commctrl.h>
 #include <string.h>
@@ -8,18 +6,16 @@
 
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AppSettings.h"
+#include "TemplateHost.h"
 #include "dialog/DialogFields.h"
 #include "dialog/Prompts.h"
 #include "main/CodeOutput.h"
+#include "main/MainPages.h"
 #include "misc/WinUtil.h"
 #include "resource.h"
 
 namespace {
-
-// Posted by an ID edit that lost the focus to another control of the window; wParam is
-// the field. Posted rather than run at once: a message box in the middle of a focus change
-// would pull the focus about again.
-const UINT WM_IDEDIT_EXIT = WM_APP + 1;
 
 // The edits in AdIdField order.
 const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID};
@@ -33,7 +29,14 @@ std::string WindowText(HWND hWnd)
 
 }  // namespace
 
-void TfmMain::SetupCodePage()
+CodePage::CodePage(TemplateHost *pHost, const MainPages *pPages, AppSettings *pSettings)
+    : m_pHost(pHost), m_pPages(pPages), m_pSettings(pSettings), m_idEdits(pHost, this)
+{
+}
+
+HWND CodePage::Control(int nId) const { return m_pPages->Control(nId); }
+
+void CodePage::Setup()
 {
     HWND hCode = Control(IDC_MEMCODE);
     m_hCodeFont.Reset(CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
@@ -46,18 +49,19 @@ void TfmMain::SetupCodePage()
                           reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK TfmMain::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
+LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR uIdSubclass, DWORD_PTR dwRefData)
 {
-    auto *self = reinterpret_cast<TfmMain *>(dwRefData);
+    auto *self = reinterpret_cast<CodePage *>(dwRefData);
     switch (msg) {
     case WM_KILLFOCUS: {
         LRESULT nResult = DefSubclassProc(hWnd, msg, wParam, lParam);
         // Only a move to another control of this window is leaving the field: a message
         // box, a dialog or another program taking the focus is not.
         HWND hNewFocus = reinterpret_cast<HWND>(wParam);
-        if (hNewFocus && self->m_hWnd && GetAncestor(hNewFocus, GA_ROOT) == self->m_hWnd)
-            PostMessageA(self->m_hWnd, WM_IDEDIT_EXIT, uIdSubclass, 0);
+        HWND hMain = self->m_pHost->GetOwnerWindow();
+        if (hNewFocus && hMain && GetAncestor(hNewFocus, GA_ROOT) == hMain)
+            PostMessageA(hMain, WM_IDEDIT_EXIT, uIdSubclass, 0);
         return nResult;
     }
     case WM_NCDESTROY:
@@ -67,75 +71,57 @@ LRESULT CALLBACK TfmMain::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM 
     return DefSubclassProc(hWnd, msg, wParam, lParam);
 }
 
-bool TfmMain::HandleIdEditExit(UINT msg, WPARAM wParam)
+void CodePage::ShowCode()
 {
-    if (msg != WM_IDEDIT_EXIT)
-        return false;
-    if (wParam == AD_ID_PUBLISHER)
-        edtPubIDExit();
-    else if (wParam == AD_ID_CHANNEL)
-        edtChannelIDExit();
-    return true;
+    const AdCodeStyle nStyle = m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+    AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
+    SetWindowTextA(Control(IDC_MEMCODE), pTemplate ? pTemplate->GetCode(nStyle) : "");
 }
 
-void TfmMain::ShowCode()
+void CodePage::ShowCodeForm()
 {
-    const AdCodeStyle nStyle = FSettings.AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
-    SetWindowTextA(Control(IDC_MEMCODE), FTemplate ? FTemplate->GetCode(nStyle) : "");
+    CheckDlgButton(m_pPages->GetPage(MainPages::PAGE_CODE), IDC_CHKASYNC,
+                   m_pSettings->AsyncCode ? BST_CHECKED : BST_UNCHECKED);
+    ShowWindow(Control(IDC_LBLASYNCNOTE), m_pSettings->AsyncCode ? SW_SHOW : SW_HIDE);
 }
 
-void TfmMain::ShowCodeForm()
-{
-    CheckDlgButton(m_hPages[PAGE_CODE], IDC_CHKASYNC,
-                   FSettings.AsyncCode ? BST_CHECKED : BST_UNCHECKED);
-    ShowWindow(Control(IDC_LBLASYNCNOTE), FSettings.AsyncCode ? SW_SHOW : SW_HIDE);
-}
-
-void TfmMain::chkAsyncClick()
+void CodePage::TakeCodeForm()
 {
     // A way of viewing the code, kept with the settings: the template stays unmodified.
-    FSettings.AsyncCode = IsDlgButtonChecked(m_hPages[PAGE_CODE], IDC_CHKASYNC) == BST_CHECKED;
+    HWND hPage = m_pPages->GetPage(MainPages::PAGE_CODE);
+    m_pSettings->AsyncCode = IsDlgButtonChecked(hPage, IDC_CHKASYNC) == BST_CHECKED;
     ShowCodeForm();
     ShowCode();
 }
 
-void TfmMain::SyncAdIds(bool bStore)
-{
-    if (bStore)
-        m_idEdits.TakeOverValid();
-    else
-        m_idEdits.Show();
-}
+std::string CodePage::GetIdText(AdIdField field) { return WindowText(Control(kIdEditIds[field])); }
 
-void TfmMain::edtPubIDExit() { m_idEdits.OnExit(AD_ID_PUBLISHER); }
-void TfmMain::edtChannelIDExit() { m_idEdits.OnExit(AD_ID_CHANNEL); }
-
-std::string TfmMain::GetIdText(AdIdField field) { return WindowText(Control(kIdEditIds[field])); }
-
-void TfmMain::SetIdText(AdIdField field, const char *szText)
+void CodePage::SetIdText(AdIdField field, const char *szText)
 {
     SetWindowTextA(Control(kIdEditIds[field]), szText);
 }
 
-void TfmMain::OnIdTakenOver() { ShowCode(); }
+void CodePage::OnIdTakenOver() { ShowCode(); }
 
-void TfmMain::btnCopyClick()
+void CodePage::CopyCode()
 {
+    HWND hOwner = m_pHost->GetOwnerWindow();
     HWND hCode = Control(IDC_MEMCODE);
     SendMessageA(hCode, EM_SETSEL, 0, -1);
-    if (!codeoutput::CopyToClipboard(m_hWnd, WindowText(hCode).c_str())) {
-        prompts::Error(m_hWnd, "The AdSense code could not be copied to the Windows clipboard.");
+    if (!codeoutput::CopyToClipboard(hOwner, WindowText(hCode).c_str())) {
+        prompts::Error(hOwner, "The AdSense code could not be copied to the Windows clipboard.");
         return;
     }
-    prompts::Information(m_hWnd, "AdSense code copied to Windows clipboard successfully!");
+    prompts::Information(hOwner, "AdSense code copied to Windows clipboard successfully!");
 }
 
-void TfmMain::btnSaveClick()
+void CodePage::SaveCode()
 {
+    HWND hOwner = m_pHost->GetOwnerWindow();
     // The dialog keeps a pointer to the folder's text while it runs.
     const std::string folder = std::string(GetProgramFolder()) + "Output";
     prompts::FileDialog dialog(
-        m_hWnd, "Text File (*.txt)|*.txt|HTML File(*.htm;*.html)|*.htm;*.html|All Files(*.*)|*.*",
+        hOwner, "Text File (*.txt)|*.txt|HTML File(*.htm;*.html)|*.htm;*.html|All Files(*.*)|*.*",
         folder.c_str(), "Save AdSense Code");
     dialog.SetDefaultExt("txt");
     if (!dialog.RunSave())
@@ -143,15 +129,15 @@ void TfmMain::btnSaveClick()
     const std::string code = WindowText(Control(IDC_MEMCODE));
     switch (codeoutput::WriteFileReplacing(dialog.GetPath(), code.data(), code.size())) {
     case codeoutput::WRITE_OK:
-        prompts::MessageF(m_hWnd, "Information", MB_OK | MB_ICONINFORMATION,
+        prompts::MessageF(hOwner, "Information", MB_OK | MB_ICONINFORMATION,
                           "AdSense code saved successfully to file \"%s\".", dialog.GetPath());
         break;
     case codeoutput::WRITE_CANNOT_OPEN:
-        prompts::MessageF(m_hWnd, "Error", MB_OK | MB_ICONERROR, "Can not open file:%s",
+        prompts::MessageF(hOwner, "Error", MB_OK | MB_ICONERROR, "Can not open file:%s",
                           dialog.GetPath());
         break;
     case codeoutput::WRITE_FAILED:
-        prompts::MessageF(m_hWnd, "Error", MB_OK | MB_ICONERROR, "Can not write file:%s",
+        prompts::MessageF(hOwner, "Error", MB_OK | MB_ICONERROR, "Can not write file:%s",
                           dialog.GetPath());
         break;
     }

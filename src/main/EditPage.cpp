@@ -1,6 +1,4 @@
-// The edit page's lists and what the editing canvas reports; the insert, delete and details
-// commands belong to EditCommands.
-#include "main/TfmMain.h"
+#include "main/EditPage.h"
 
 #include <string>
 #include <vector>
@@ -9,9 +7,15 @@
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "TemplateHost.h"
+#include "main/ChangeRecorder.h"
+#include "main/EditCommands.h"
+#include "main/MainPages.h"
 #include "resource.h"
 
-void TfmMain::FillAdFormatList()
+HWND EditPage::Control(int nId) const { return m_pPages->Control(nId); }
+
+void EditPage::FillAdFormatList()
 {
     HWND hList = Control(IDC_CBADTYPE);
     SendMessageA(hList, CB_RESETCONTENT, 0, 0);
@@ -23,35 +27,36 @@ void TfmMain::FillAdFormatList()
 
 // The list shows the format of the template on screen. Selecting from the program sends
 // no change notification.
-void TfmMain::ShowAdFormat()
+void EditPage::ShowAdFormat()
 {
-    const int nFormat = FTemplate->GetAdSense()->GetInfo()->nFormat;
+    const int nFormat = m_pHost->GetTemplate()->GetAdSense()->GetInfo()->nFormat;
     if (nFormat >= 1 && nFormat <= AD_FORMAT_COUNT)
         SendMessageA(Control(IDC_CBADTYPE), CB_SETCURSEL, nFormat - 1, 0);
 }
 
-void TfmMain::cbAdTypeChange()
+void EditPage::TakeAdFormat()
 {
     const int nPosition = static_cast<int>(SendMessageA(Control(IDC_CBADTYPE), CB_GETCURSEL, 0, 0));
     if (nPosition < 0)
         return;
-    AdSense *pAdSense = FTemplate->GetAdSense();
+    AdSense *pAdSense = m_pHost->GetTemplate()->GetAdSense();
     const int nFormat = nPosition + 1;
-    ChangeScope change(this);
+    ChangeScope change(m_pHost);
     if (pAdSense->GetInfo()->nFormat != nFormat && pAdSense->SetFormat(nFormat)) {
         change.Commit("Change Ad Format");
-        SetModified(true, false);
+        m_pHost->SetModified(true, false);
     }
-    RefreshViews();
+    m_pHost->RefreshViews();
 }
 
-void TfmMain::FillObjectList()
+void EditPage::FillObjectList()
 {
     HWND hList = Control(IDC_CBCURROBJ);
-    FFillingList = true;
+    m_bFillingList = true;
     SendMessageA(hList, CB_RESETCONTENT, 0, 0);
     int nSelected = 0;
-    for (AdObj *pObj = FTemplate->GetFirst(); pObj; pObj = FTemplate->GetNext()) {
+    AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
         const int nIndex = static_cast<int>(
             SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pObj->GetName())));
         if (nIndex < 0)
@@ -61,11 +66,11 @@ void TfmMain::FillObjectList()
         if (pObj->IsSelected())
             nSelected = nIndex;
     }
-    FFillingList = false;
+    m_bFillingList = false;
     SendMessageA(hList, CB_SETCURSEL, nSelected, 0);
 }
 
-void TfmMain::SelectObjectInList(AdObj *pObj)
+void EditPage::SelectObjectInList(AdObj *pObj)
 {
     HWND hList = Control(IDC_CBCURROBJ);
     const int nCount = static_cast<int>(SendMessageA(hList, CB_GETCOUNT, 0, 0));
@@ -76,40 +81,39 @@ void TfmMain::SelectObjectInList(AdObj *pObj)
         }
 }
 
-void TfmMain::cbCurrObjChange()
+void EditPage::TakeCurrentObject()
 {
     HWND hList = Control(IDC_CBCURROBJ);
     const int nIndex = static_cast<int>(SendMessageA(hList, CB_GETCURSEL, 0, 0));
-    if (nIndex < 0 || FFillingList)
+    if (nIndex < 0 || m_bFillingList)
         return;
     auto *pObj = reinterpret_cast<AdObj *>(SendMessageA(hList, CB_GETITEMDATA, nIndex, 0));
     if (!pObj || reinterpret_cast<LRESULT>(pObj) == CB_ERR)
         return;
-    FTemplate->SetCurrent(pObj);
-    if (FAdEdit)
-        FAdEdit->Refresh();
+    m_pHost->GetTemplate()->SetCurrent(pObj);
+    if (m_pEdit)
+        m_pEdit->Refresh();
 }
 
-void TfmMain::btnInsertClick(int nType) { m_editCommands.InsertObject(nType); }
-void TfmMain::btnDelClick() { m_editCommands.DeleteCurrent(); }
-void TfmMain::btnDetailClick() { m_editCommands.EditCurrent(); }
-
-void TfmMain::OnObjectSelected(AdEdit *, AdObj *pObj) { SelectObjectInList(pObj); }
-void TfmMain::OnObjectDoubleClick(AdEdit *, AdObj *) { btnDetailClick(); }
-void TfmMain::OnObjectDragged(AdEdit *, AdObj *)
+void EditPage::OnObjectSelected(AdEdit *, AdObj *pObj) { SelectObjectInList(pObj); }
+void EditPage::OnObjectDoubleClick(AdEdit *, AdObj *) { m_pCommands->EditCurrent(); }
+void EditPage::OnObjectDragged(AdEdit *, AdObj *)
 {
-    m_changes.NoteDragStep();
-    SetModified(true, true);
+    m_pChanges->NoteDragStep();
+    m_pHost->SetModified(true, true);
 }
 
 // A whole drag is one step, taken only when the object moved.
-void TfmMain::OnDragBegin(AdEdit *, AdObj *) { m_changes.BeginDrag(FTemplate); }
-void TfmMain::OnDragEnd(AdEdit *) { m_changes.EndDrag(FTemplate->GetCurrent()); }
+void EditPage::OnDragBegin(AdEdit *, AdObj *) { m_pChanges->BeginDrag(m_pHost->GetTemplate()); }
+void EditPage::OnDragEnd(AdEdit *)
+{
+    m_pChanges->EndDrag(m_pHost->GetTemplate()->GetCurrent());
+}
 
-void TfmMain::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)
+void EditPage::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)
 {
     // The canvas acts only while the user sees it.
-    if (m_nActivePage != PAGE_EDIT)
+    if (m_pPages->GetActivePage() != MainPages::PAGE_EDIT)
         return;
     const int nStep = bShift ? 10 : 1;
     switch (nKey) {
@@ -117,16 +121,16 @@ void TfmMain::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)
     case VK_RIGHT: NudgeCurrent(nStep, 0); break;
     case VK_UP: NudgeCurrent(0, -nStep); break;
     case VK_DOWN: NudgeCurrent(0, nStep); break;
-    case VK_DELETE: btnDelClick(); break;
-    case VK_RETURN: btnDetailClick(); break;
+    case VK_DELETE: m_pCommands->DeleteCurrent(); break;
+    case VK_RETURN: m_pCommands->EditCurrent(); break;
     case VK_TAB: SelectAdjacentObject(bShift ? -1 : 1); break;
     default: break;
     }
 }
 
-void TfmMain::NudgeCurrent(int dx, int dy)
+void EditPage::NudgeCurrent(int dx, int dy)
 {
-    AdObj *pObj = FTemplate->GetCurrent();
+    AdObj *pObj = m_pHost->GetTemplate()->GetCurrent();
     if (!pObj)
         return;
     // The objects a drag moves.
@@ -139,30 +143,31 @@ void TfmMain::NudgeCurrent(int dx, int dy)
     dy = rc.top + dy < 0 ? -rc.top : dy;
     if (dx == 0 && dy == 0)
         return;
-    ChangeScope change(this);
+    ChangeScope change(m_pHost);
     OffsetRect(&rc, dx, dy);
     pObj->SetPos(&rc);
     change.Commit(ChangeRecorder::MoveLabel(*pObj), pObj);
-    SetModified(true, false);
-    RefreshViews();
+    m_pHost->SetModified(true, false);
+    m_pHost->RefreshViews();
 }
 
-void TfmMain::SelectAdjacentObject(int nStep)
+void EditPage::SelectAdjacentObject(int nStep)
 {
+    AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
     std::vector<AdObj *> objects;
-    for (AdObj *pObj = FTemplate->GetFirst(); pObj; pObj = FTemplate->GetNext())
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
         objects.push_back(pObj);
     if (objects.empty())
         return;
     const int nCount = static_cast<int>(objects.size());
     int nAt = -1;
     for (int i = 0; i < nCount; ++i)
-        if (objects[i] == FTemplate->GetCurrent())
+        if (objects[i] == pTemplate->GetCurrent())
             nAt = i;
     // With no current object, Tab starts at the first and Shift+Tab at the last.
     const int nNext = nAt < 0 ? (nStep > 0 ? 0 : nCount - 1) : (nAt + nStep + nCount) % nCount;
-    FTemplate->SetCurrent(objects[nNext]);
+    pTemplate->SetCurrent(objects[nNext]);
     SelectObjectInList(objects[nNext]);
-    if (FAdEdit)
-        FAdEdit->Refresh();
+    if (m_pEdit)
+        m_pEdit->Refresh();
 }

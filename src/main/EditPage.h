@@ -1,0 +1,59 @@
+#pragma once
+#include <windows.h>
+
+#include "AdEdit.h"
+
+class AdObj;
+class ChangeRecorder;
+class EditCommands;
+class MainPages;
+class TemplateHost;
+
+// The edit page: its lists of ad formats and of the template's objects, and what the
+// editing canvas reports (selections, drags, keys). The insert, delete and details
+// commands belong to EditCommands.
+class EditPage : public AdEditOwner {
+public:
+    EditPage(TemplateHost *pHost, const MainPages *pPages, ChangeRecorder *pChanges,
+             EditCommands *pCommands)
+        : m_pHost(pHost), m_pPages(pPages), m_pChanges(pChanges), m_pCommands(pCommands)
+    {
+    }
+    EditPage(const EditPage &) = delete;
+    EditPage &operator=(const EditPage &) = delete;
+
+    void SetCanvas(AdEdit *pEdit) { m_pEdit = pEdit; }
+    void FillAdFormatList();
+    // The list shows the format of the template on screen.
+    void ShowAdFormat();
+    // The user picked a format from the list.
+    void TakeAdFormat();
+    void FillObjectList();
+    void SelectObjectInList(AdObj *pObj);
+    // The user picked an object from the list: it becomes the current one.
+    void TakeCurrentObject();
+
+    // AdEditOwner
+    void OnObjectSelected(AdEdit *pSender, AdObj *pObj) override;
+    void OnObjectDoubleClick(AdEdit *pSender, AdObj *pObj) override;
+    void OnObjectDragged(AdEdit *pSender, AdObj *pObj) override;
+    void OnDragBegin(AdEdit *pSender, AdObj *pObj) override;
+    void OnDragEnd(AdEdit *pSender) override;
+    void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) override;
+
+private:
+    // Moves the current object by dx, dy within the template's plane; a series of moves of
+    // one object is one step.
+    void NudgeCurrent(int dx, int dy);
+    // Makes the next (nStep 1) or previous (-1) object in list order current, round the end.
+    void SelectAdjacentObject(int nStep);
+    HWND Control(int nId) const;
+
+    TemplateHost *m_pHost;
+    const MainPages *m_pPages;
+    ChangeRecorder *m_pChanges;
+    EditCommands *m_pCommands;
+    AdEdit *m_pEdit = nullptr;
+    // The list is being filled: its selection changes are the program's, not the user's.
+    bool m_bFillingList = false;
+};
