@@ -84,6 +84,12 @@ void CanvasTest::PointAt(int tx, int ty)
     POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     ClientToScreen(Canvas(), &pt);
     SetCursorPos(pt.x, pt.y);
+    // The pointer moves through the display server: on a busy machine GetCursorPos, which
+    // the canvas's cursor choice reads, may answer the old place for a moment.
+    const DWORD dwStart = GetTickCount();
+    POINT now = {};
+    while (GetCursorPos(&now) && (now.x != pt.x || now.y != pt.y) && GetTickCount() - dwStart < 2000)
+        Sleep(5);
 }
 
 LRESULT CanvasTest::AskCursor(UINT nHitTest)
