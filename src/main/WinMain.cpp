@@ -1,11 +1,15 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <stdlib.h>
 
 #include "main/CommandLine.h"
 #include "main/TfmMain.h"
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
 {
+    // A failed assertion reports on standard error and ends the program: a message box would
+    // wait for a person that a test run or a session's end does not have.
+    _set_error_mode(_OUT_TO_STDERR);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
 

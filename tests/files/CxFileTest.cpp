@@ -204,3 +204,18 @@ TEST(CxFile, DeletesTheFilesItWasToldAboutWhenAReadIsAbandoned)
 }
 
 }  // namespace
+
+// Assertions run in the tested build, and a failed one says where on standard error and ends
+// the process instead of waiting in a message box.
+TEST(CxFileDeathTest, AReadIntoNothingStopsAtItsAssertion)
+{
+    const std::string path = MakeScratchFolder("cxfile_assert") + "any.bin";
+    ASSERT_TRUE(WriteFileBytes(path, "abcd"));
+    EXPECT_DEATH(
+        {
+            CxFile f;
+            if (f.Open(path.c_str(), "rb"))
+                f.ReadDword(nullptr);
+        },
+        "pdwVal.*CxFile\\.cpp.*line \\d");
+}
