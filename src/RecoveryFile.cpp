@@ -58,12 +58,16 @@ RecoveryFile::RecoveryFile(const char *szFolder)
 
 bool RecoveryFile::Write(AdSenseTemplate &tmpl)
 {
-    if (m_copyPath.size() >= MAX_PATH || !tmpl.SaveCopy(m_copyPath.c_str()))
+    if (m_copyPath.size() >= MAX_PATH)
         return false;
+    // The note of where the template belongs comes first: a run killed between the two
+    // writes then leaves a note without a copy, which is never offered, rather than a copy
+    // whose restore would not know its file.
     char szStart[32];
     snprintf(szStart, sizeof(szStart), "%llu", ProcessStartTime(GetCurrentProcessId()));
     return WritePrivateProfileStringA(kSection, "Path", tmpl.GetFilePath(), m_infoPath.c_str()) &&
-           WritePrivateProfileStringA(kSection, "Started", szStart, m_infoPath.c_str());
+           WritePrivateProfileStringA(kSection, "Started", szStart, m_infoPath.c_str()) &&
+           tmpl.SaveCopy(m_copyPath.c_str());
 }
 
 void RecoveryFile::Remove()
@@ -108,10 +112,12 @@ bool RecoveryFile::FindOrphan(Orphan *pOrphan) const
 
 bool RecoveryFile::Restore(const Orphan &orphan, AdSenseTemplate &tmpl)
 {
+    // Where a template without a known file belongs; the copy's own path is never kept, as
+    // the copy goes once it has served and a save there would be lost with it.
+    const std::string fallback = tmpl.GetFilePath();
     if (!tmpl.Open(orphan.copyPath.c_str()))
         return false;
-    if (!orphan.originalPath.empty())
-        tmpl.SetFilePath(orphan.originalPath.c_str());
+    tmpl.SetFilePath(orphan.originalPath.empty() ? fallback.c_str() : orphan.originalPath.c_str());
     tmpl.SetModified(true);
     return true;
 }

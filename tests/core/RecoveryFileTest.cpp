@@ -116,3 +116,46 @@ TEST(RecoveryFile, DamagedCopyIsRefusedAndTheTemplateStays)
     EXPECT_FALSE(t.IsModified());
     EXPECT_NE(std::string::npos, std::string(t.GetFilePath()).find("noname.atp"));
 }
+
+// A copy whose note of its file is missing (an older run, or a note lost on the disk): the
+// template comes back where a new template would be saved, never as the copy's own file,
+// which goes once it has served.
+TEST(RecoveryFile, ACopyWithoutItsNoteComesBackAsTheTemplateItReplaces)
+{
+    std::string folder = MakeScratchFolder("recovery_no_note");
+    const std::string copy = RecoveryFile::CopyPathFor(folder.c_str(), 4000000003UL);
+    ASSERT_TRUE(WriteFileBytes(copy, TemplateBytes(folder)));
+    RecoveryFile recovery(folder.c_str());
+    RecoveryFile::Orphan orphan;
+    ASSERT_TRUE(recovery.FindOrphan(&orphan));
+    EXPECT_EQ("", orphan.originalPath);
+    AdSenseTemplate t;
+    t.New();
+    const std::string newPath = t.GetFilePath();
+    ASSERT_TRUE(RecoveryFile::Restore(orphan, t));
+    EXPECT_EQ(newPath, t.GetFilePath());
+    EXPECT_TRUE(t.IsModified());
+    EXPECT_EQ(4, t.GetAdSense()->GetInfo()->nFormat);
+}
+
+// The note is written before the copy, so a run killed between the two never leaves a copy
+// that does not know its file.
+TEST(RecoveryFile, TheNoteIsInPlaceBeforeTheCopy)
+{
+    std::string folder = MakeScratchFolder("recovery_order");
+    RecoveryFile recovery(folder.c_str());
+    AdSenseTemplate t;
+    t.New();
+    const std::string copy = RecoveryFile::CopyPathFor(folder.c_str(), GetCurrentProcessId());
+    const std::string info = copy.substr(0, copy.size() - 4) + ".ini";
+    // A copy that cannot be written (its name taken by a folder) leaves only the note.
+    ASSERT_TRUE(CreateDirectoryA(copy.c_str(), nullptr));
+    EXPECT_FALSE(recovery.Write(t));
+    EXPECT_TRUE(FileExists(info));
+    RemoveDirectoryA(copy.c_str());
+    ASSERT_TRUE(recovery.Write(t));
+    EXPECT_TRUE(FileExists(copy));
+    recovery.Remove();
+    EXPECT_FALSE(FileExists(copy));
+    EXPECT_FALSE(FileExists(info));
+}
