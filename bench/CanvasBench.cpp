@@ -49,6 +49,7 @@ int main()
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
 
     PictraUtil binding;
+    PictureLibraryScope pictures(&binding);
     if (!binding.IsLoaded()) {
         std::printf("Pictra.dll not found beside the benchmark: nothing measured\n");
         return 1;

@@ -74,6 +74,7 @@ int main(int argc, char **argv)
     // Pictures go through the image library exactly as in the program: without it they would
     // be neither embedded nor exported.
     PictraUtil pictra;
+    PictureLibraryScope pictures(&pictra);
     if (!pictra.IsLoaded())
         return Fail("Pictra.dll is missing or incomplete in " + tool);
 

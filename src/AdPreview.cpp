@@ -3,7 +3,7 @@
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "canvas/CanvasWindow.h"
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 
 const char *const AdPreview::ClassName = "AdPreview_Class";
 

@@ -1,6 +1,7 @@
 #include "Logo.h"
 
-#include "canvas/GdiScope.h"
+#include "canvas/DoubleBuffer.h"
+#include "misc/GdiScope.h"
 
 const char *const LogoClass = "OrnamoLogo";
 
@@ -54,7 +55,7 @@ HFONT MakeFont(int nHeight, int nWeight, bool bItalic, BYTE nFamily, const char 
 void DrawEmblem(HDC hDC, int x, int y)
 {
     const int nSize = 44;
-    canvas::GdiObject<HRGN> tile(CreateRoundRectRgn(x, y, x + nSize + 1, y + nSize + 1, 14, 14));
+    gdi::GdiObject<HRGN> tile(CreateRoundRectRgn(x, y, x + nSize + 1, y + nSize + 1, 14, 14));
     SaveDC(hDC);
     ExtSelectClipRgn(hDC, tile.Get(), RGN_AND);
     RECT rc = {x, y, x + nSize, y + nSize};
@@ -64,8 +65,8 @@ void DrawEmblem(HDC hDC, int x, int y)
     const int cx = x + nSize / 2, cy = y + nSize / 2;
     POINT diamond[] = {{cx, cy - 15}, {cx + 15, cy}, {cx, cy + 15}, {cx - 15, cy}};
     POINT inner[] = {{cx, cy - 7}, {cx + 7, cy}, {cx, cy + 7}, {cx - 7, cy}};
-    canvas::SelectScope noPen(hDC, GetStockObject(NULL_PEN));
-    canvas::SelectScope brush(hDC, GetStockObject(DC_BRUSH));
+    gdi::SelectScope noPen(hDC, GetStockObject(NULL_PEN));
+    gdi::SelectScope brush(hDC, GetStockObject(DC_BRUSH));
     SetDCBrushColor(hDC, kPaper);
     Polygon(hDC, diamond, 4);
     SetDCBrushColor(hDC, kEmblemBottom);
@@ -76,8 +77,8 @@ void DrawEmblem(HDC hDC, int x, int y)
 int DrawName(HDC hDC, int x, int y)
 {
     static const char szName[] = "Ornamo";
-    canvas::GdiObject<HFONT> font(MakeFont(-40, FW_BOLD, true, FF_ROMAN, "Times New Roman"));
-    canvas::SelectScope selectFont(hDC, font.Get());
+    gdi::GdiObject<HFONT> font(MakeFont(-40, FW_BOLD, true, FF_ROMAN, "Times New Roman"));
+    gdi::SelectScope selectFont(hDC, font.Get());
     SIZE extent = {};
     GetTextExtentPoint32A(hDC, szName, sizeof(szName) - 1, &extent);
 
@@ -101,8 +102,8 @@ int DrawName(HDC hDC, int x, int y)
 void DrawTagline(HDC hDC, int x, int y)
 {
     static const char szTagline[] = "AdSense template designer";
-    canvas::GdiObject<HFONT> font(MakeFont(-12, FW_NORMAL, false, FF_SWISS, "Arial"));
-    canvas::SelectScope selectFont(hDC, font.Get());
+    gdi::GdiObject<HFONT> font(MakeFont(-12, FW_NORMAL, false, FF_SWISS, "Arial"));
+    gdi::SelectScope selectFont(hDC, font.Get());
     SaveDC(hDC);
     SetBkMode(hDC, TRANSPARENT);
     SetTextColor(hDC, kTagline);
@@ -116,8 +117,8 @@ void DrawFlourish(HDC hDC, int x, int y, int nRight)
     // A name too wide for the rule leaves just the diamonds.
     RECT rule = {x, y, nRight - 40 > x ? nRight - 40 : x, y + 2};
     FillHorizontal(hDC, rule, kEmblemTop, kPaperEdge);
-    canvas::SelectScope noPen(hDC, GetStockObject(NULL_PEN));
-    canvas::SelectScope brush(hDC, GetStockObject(DC_BRUSH));
+    gdi::SelectScope noPen(hDC, GetStockObject(NULL_PEN));
+    gdi::SelectScope brush(hDC, GetStockObject(DC_BRUSH));
     const COLORREF colours[] = {kEmblemTop, kEmblemBottom, kNameBottom};
     for (int i = 0; i < 3; i++) {
         const int cx = nRight - 32 + i * 11, cy = y + 1;

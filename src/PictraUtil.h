@@ -1,14 +1,16 @@
 #pragma once
 #include <windows.h>
 
+#include "AdTemplate/PictureLibrary.h"
 #include "imagelib/PictraExports.h"
 
 #include <vector>
 
 // The run's one link to Pictra.dll, loaded by full path from the program folder and called
 // through the five exports it looks up by name. It also names the private picture copies of
-// the program's Temp folder, and deletes the copies it named when it is destroyed.
-class PictraUtil {
+// the program's Temp folder, and deletes the copies it named when it is destroyed. Its owner
+// installs it as the model's picture library.
+class PictraUtil : public PictureLibrary {
 public:
     PictraUtil();
     virtual ~PictraUtil();
@@ -18,10 +20,10 @@ public:
     // True only when the library was loaded with all five exports: a library without one of
     // them is not ours, and the program then runs without pictures, as with no library.
     bool IsLoaded() const;
-    bool GetImageSize(const char *fileName, int *size);
-    bool DrawImageOnDC(const char *fileName, HDC dc, int x, int y);
+    bool GetImageSize(const char *fileName, int *size) override;
+    bool DrawImageOnDC(const char *fileName, HDC dc, int x, int y) override;
     bool CaptureDCtoJPEG(HDC dc, int left, int top, int right, int bottom,
-                         const char *fileName, int quality);
+                         const char *fileName, int quality) override;
     // Next unused name in the Temp folder, claimed by creating it empty; the text lives until
     // the next call. Empty when the name would not fit MAX_PATH, or when ext holds a path
     // separator or another character no file name may hold.
@@ -32,18 +34,18 @@ public:
     const char *MakeTempFileName(const char *ext);
     // A new copy holding nSize bytes under the next name, as MakeTempFileName names it.
     // Empty when no copy could be written.
-    const char *MakeTempCopy(const char *ext, const void *pData, size_t nSize);
+    const char *MakeTempCopy(const char *ext, const void *pData, size_t nSize) override;
     // Deletes the picture copies that runs which ended without cleaning up (killed, crashed)
     // left in the Temp folder: every file named as the copies are named that no running
     // program holds. For the start of a run.
     void DeleteDeadRunsCopies();
     // True when szFile is a name this binding claimed with MakeTempFileName during the run:
     // a picture copy the program made itself. Names are compared whole, ignoring case.
-    bool IsOwnTempFile(const char *szFile) const;
+    bool IsOwnTempFile(const char *szFile) const override;
     // Deletes a copy this run made before the end of the run (one unpacked from a template
     // that was then refused) and gives its name up, so that another running program may take
     // the name without this one deleting its file at the end. Nothing for any other path.
-    void DeleteTempFile(const char *szFile);
+    void DeleteTempFile(const char *szFile) override;
 
     // The instance of the run, or null when there is none. Every caller must cope with null.
     static PictraUtil *Get();

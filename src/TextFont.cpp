@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 #include "misc/WinUtil.h"
 
 void TextFont::FromLogFont(const LOGFONTA &lf, COLORREF cr)
@@ -54,15 +54,15 @@ bool MeasureText(const LOGFONTA *plf, const char *szText, int *pnWidth, int *pnH
 {
     if (!plf || !szText || !pnWidth || !pnHeight)
         return false;
-    canvas::GdiObject<HFONT> font(CreateFontIndirectA(plf));
+    gdi::GdiObject<HFONT> font(CreateFontIndirectA(plf));
     if (!font.Get())
         return false;
-    canvas::WindowDC screen(nullptr);
+    gdi::WindowDC screen(nullptr);
     if (!screen.Get())
         return false;
     RECT rc = {0, 0, 0, 0};
     {
-        canvas::SelectScope select(screen.Get(), font.Get());
+        gdi::SelectScope select(screen.Get(), font.Get());
         DrawTextA(screen.Get(), szText, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
     }
     *pnWidth = rc.right - rc.left;

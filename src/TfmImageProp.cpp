@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AdTemplate/Pictra.h"
-#include "PictraUtil.h"
+#include "AdTemplate/PictureLibrary.h"
 #include "dialog/DialogFields.h"
 #include "dialog/Prompts.h"
 #include "misc/WinUtil.h"
@@ -73,7 +73,7 @@ bool TfmImageProp::StorePicture(Pictra *pPicture)
     if (strcmp(szFile, pPicture->m_szFile) == 0)
         return true;
 
-    PictraUtil *pUtil = PictraUtil::Get();
+    PictureLibrary *pUtil = GetPictureLibrary();
     auto pBytes = std::make_shared<std::string>();
     const char *szTemp = pUtil && ReadWholeFile(szFile, pBytes.get())
                              ? pUtil->MakeTempCopy(szExt, pBytes->data(), pBytes->size())
@@ -87,7 +87,7 @@ bool TfmImageProp::StorePicture(Pictra *pPicture)
 
 void TfmImageProp::ShowImageSize(const char *szFile)
 {
-    PictraUtil *pUtil = PictraUtil::Get();
+    PictureLibrary *pUtil = GetPictureLibrary();
     int size[2] = {0, 0};
     if (!pUtil || !pUtil->GetImageSize(szFile, size))
         return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 #include "dialog/DialogBase.h"
 
 struct AppSettings;
@@ -30,7 +30,7 @@ private:
     void btnOKClick();
 
     AppSettings *m_pSettings;
-    canvas::GdiObject<HFONT> m_welcomeFont;
+    gdi::GdiObject<HFONT> m_welcomeFont;
     char FFileName[260] = {};
     int FChoice = CHOICE_NONE;
 };

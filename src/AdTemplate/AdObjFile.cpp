@@ -5,7 +5,7 @@
 // lengths against their fields, value ranges, the end of the file) and answers false as soon
 // as the record cannot be right; the template then drops the whole file.
 #include "AdTemplate/AdObjects.h"
-#include "PictraUtil.h"
+#include "AdTemplate/PictureLibrary.h"
 #include "misc/CxFile.h"
 
 #include <cstring>
@@ -121,7 +121,7 @@ bool UnpackPicture(CxFile *pFile, DWORD dwSize, const char *szExt, char (&szPath
                    std::shared_ptr<const std::string> *ppBytes)
 {
     szPath[0] = '\0';
-    PictraUtil *pUtil = PictraUtil::Get();
+    PictureLibrary *pUtil = GetPictureLibrary();
     if (!pUtil)
         return pFile->Skip(dwSize);
     // Read whole: the object keeps the bytes for every later save. The caller has checked

@@ -8,7 +8,7 @@
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/Pictra.h"
-#include "PictraUtil.h"
+#include "AdTemplate/PictureLibrary.h"
 #include "misc/CxFile.h"
 
 #include <cstring>
@@ -48,7 +48,7 @@ bool HasFileRecord(const AdObj &obj)
 // Only the binding names Temp copies, so only a binding can have made one.
 void DeleteTempCopy(const char *szPath)
 {
-    if (PictraUtil *pUtil = PictraUtil::Get())
+    if (PictureLibrary *pUtil = GetPictureLibrary())
         pUtil->DeleteTempFile(szPath);
 }
 

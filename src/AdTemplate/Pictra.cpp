@@ -1,5 +1,5 @@
 #include "AdTemplate/Pictra.h"
-#include "PictraUtil.h"
+#include "AdTemplate/PictureLibrary.h"
 #include "misc/WinUtil.h"
 
 Pictra::Pictra() : AdObj(OBJ_IMAGE), m_szFile{}, m_szExt{}, m_reserved{}
@@ -37,13 +37,13 @@ void Pictra::SetExt(const char *szExt)
 
 bool Pictra::HasOwnCopy() const
 {
-    const PictraUtil *pUtil = PictraUtil::Get();
+    const PictureLibrary *pUtil = GetPictureLibrary();
     return pUtil && pUtil->IsOwnTempFile(m_szFile);
 }
 
 bool Pictra::IsPictureLost() const
 {
-    const PictraUtil *pUtil = PictraUtil::Get();
+    const PictureLibrary *pUtil = GetPictureLibrary();
     if (m_pBytes || !pUtil || !pUtil->IsOwnTempFile(m_szFile))
         return false;
     // Sharing as the library's readers share, so that a file being read elsewhere still counts.

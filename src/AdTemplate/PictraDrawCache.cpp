@@ -3,7 +3,7 @@
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/PictureRecording.h"
-#include "PictraUtil.h"
+#include "AdTemplate/PictureLibrary.h"
 #include "misc/GdiScope.h"
 
 #include <set>
@@ -88,7 +88,7 @@ class PictureCache {
 public:
     ~PictureCache() { Clear(); }
 
-    bool Draw(PictraUtil *pUtil, const char *szFile, HDC hDC, int x, int y);
+    bool Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y);
     void KeepOnly(const std::set<std::string> &files);
     void Clear();
     int GetCount() const { return (int)m_entries.size(); }
@@ -97,8 +97,8 @@ private:
     Entry *Find(const char *szFile);
     void Remove(size_t nIndex);
     void MakeRoom(long long nPixels);
-    bool DrawFirstTime(PictraUtil *pUtil, const char *szFile, HDC hDC, int x, int y);
-    bool DrawEntry(PictraUtil *pUtil, const Entry &entry, HDC hDC, int x, int y);
+    bool DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y);
+    bool DrawEntry(PictureLibrary *pUtil, const Entry &entry, HDC hDC, int x, int y);
 
     std::vector<Entry> m_entries;
     unsigned m_nClock = 0;
@@ -157,7 +157,7 @@ void PictureCache::MakeRoom(long long nPixels)
 // Decodes the picture once, through a recording, and keeps what the library drew. The
 // library draws every pixel of the picture opaque, so the copy is what a direct draw would
 // give.
-bool PictureCache::DrawFirstTime(PictraUtil *pUtil, const char *szFile, HDC hDC, int x, int y)
+bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y)
 {
     Entry fresh = {};
     fresh.strFile = szFile;
@@ -187,7 +187,7 @@ bool PictureCache::DrawFirstTime(PictraUtil *pUtil, const char *szFile, HDC hDC,
     return recording.PlayAt(hDC, x, y);
 }
 
-bool PictureCache::DrawEntry(PictraUtil *pUtil, const Entry &entry, HDC hDC, int x, int y)
+bool PictureCache::DrawEntry(PictureLibrary *pUtil, const Entry &entry, HDC hDC, int x, int y)
 {
     if (entry.bDirect)
         return pUtil->DrawImageOnDC(entry.strFile.c_str(), hDC, x, y);
@@ -200,7 +200,7 @@ bool PictureCache::DrawEntry(PictraUtil *pUtil, const Entry &entry, HDC hDC, int
     return BitBlt(hDC, x, y, entry.nWidth, entry.nHeight, memDC.Get(), 0, 0, SRCCOPY) != FALSE;
 }
 
-bool PictureCache::Draw(PictraUtil *pUtil, const char *szFile, HDC hDC, int x, int y)
+bool PictureCache::Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y)
 {
     FileStamp stamp;
     if (!GetFileStamp(szFile, &stamp))
@@ -220,7 +220,7 @@ bool PictureCache::Draw(PictraUtil *pUtil, const char *szFile, HDC hDC, int x, i
 
 bool DrawPictureFile(const char *szFile, HDC hDC, int x, int y)
 {
-    PictraUtil *pUtil = PictraUtil::Get();
+    PictureLibrary *pUtil = GetPictureLibrary();
     if (!pUtil || !hDC || !szFile || !szFile[0])
         return false;
     return TheCache().Draw(pUtil, szFile, hDC, x, y);

@@ -1,9 +1,9 @@
 #include "AdTemplate/PictureRecording.h"
 
-#include "PictraUtil.h"
+#include "AdTemplate/PictureLibrary.h"
 #include "misc/GdiScope.h"
 
-PictureRecording::PictureRecording(PictraUtil *pUtil, const char *szFile)
+PictureRecording::PictureRecording(PictureLibrary *pUtil, const char *szFile)
 {
     HDC hMetaDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
     if (!hMetaDC)

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-class PictraUtil;
+class PictureLibrary;
 
 // One drawing of a picture file by the image library, recorded in an enhanced metafile. The
 // library decodes the whole file on every call, and asking it for the size first would
@@ -9,7 +9,7 @@ class PictraUtil;
 // pixels from that one call, to be played as often as needed.
 class PictureRecording {
 public:
-    PictureRecording(PictraUtil *pUtil, const char *szFile);
+    PictureRecording(PictureLibrary *pUtil, const char *szFile);
     ~PictureRecording();
     PictureRecording(const PictureRecording &) = delete;
     PictureRecording &operator=(const PictureRecording &) = delete;

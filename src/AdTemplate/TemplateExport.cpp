@@ -2,13 +2,13 @@
 
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/TemplateDraw.h"
-#include "PictraUtil.h"
+#include "AdTemplate/PictureLibrary.h"
 #include "misc/GdiScope.h"
 
 bool WriteDrawingAsJpeg(int nWidth, int nHeight, const std::function<bool(HDC)> &draw,
                         const char *szFile, int nQuality)
 {
-    PictraUtil *pUtil = PictraUtil::Get();
+    PictureLibrary *pUtil = GetPictureLibrary();
     if (!szFile || !pUtil)
         return false;
     gdi::WindowDC screen(nullptr);

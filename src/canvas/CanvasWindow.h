@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "AdTemplate/TemplateDraw.h"
-#include "canvas/GdiScope.h"
+#include "canvas/DoubleBuffer.h"
 
 class AdSenseTemplate;
 

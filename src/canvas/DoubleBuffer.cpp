@@ -1,4 +1,4 @@
-#include "canvas/GdiScope.h"
+#include "canvas/DoubleBuffer.h"
 
 namespace canvas {
 

@@ -1,6 +1,6 @@
 #include "canvas/Rulers.h"
 
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 #include "canvas/ScrollMath.h"
 
 #include <cstdio>
@@ -35,8 +35,8 @@ void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, HPEN 
     FillRect(hDC, &rcTop, hWhite);
     FillRect(hDC, &rcLeft, hWhite);
 
-    SelectScope pen(hDC, hPen);
-    SelectScope font(hDC, hFont);
+    gdi::SelectScope pen(hDC, hPen);
+    gdi::SelectScope font(hDC, hFont);
     SetBkMode(hDC, TRANSPARENT);
     SetTextColor(hDC, RGB(0, 0, 0));
 

@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 #include "dialog/Prompts.h"
 
 namespace colorpanel {
@@ -20,7 +20,7 @@ LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT ps;
         HDC hDC = BeginPaint(hWnd, &ps);
         if (hDC) {
-            canvas::GdiObject<HBRUSH> brush(CreateSolidBrush(GetColor(hWnd)));
+            gdi::GdiObject<HBRUSH> brush(CreateSolidBrush(GetColor(hWnd)));
             RECT rc;
             GetClientRect(hWnd, &rc);
             FillRect(hDC, &rc, brush.Get() ? brush.Get()

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 
 namespace layout {
 
@@ -59,8 +59,8 @@ SIZE FitCaption(HWND hControl)
 
     RECT rc = {0, 0, 0, 0};
     {
-        canvas::WindowDC dc(hControl);
-        canvas::SelectScope font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
+        gdi::WindowDC dc(hControl);
+        gdi::SelectScope font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
         // "&" marks a mnemonic and takes no room, as in the control itself.
         DrawTextA(dc.Get(), text.empty() ? " " : text.c_str(), -1, &rc,
                   DT_CALCRECT | DT_SINGLELINE | DT_LEFT);

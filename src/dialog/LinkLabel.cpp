@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 #include "misc/WinUtil.h"
 
 namespace linklabel {
@@ -16,7 +16,7 @@ const COLORREF kHoverColor = RGB(255, 0, 0);
 
 struct LabelState {
     HFONT hFont = nullptr;                   // the parent's font, not ours to delete
-    canvas::GdiObject<HFONT> underlinedFont; // made from it, ours
+    gdi::GdiObject<HFONT> underlinedFont; // made from it, ours
     std::string address;
     bool bHovered = false;
 };
@@ -66,7 +66,7 @@ void Paint(HWND hWnd, const LabelState &state)
 
     char szText[256] = {};
     GetWindowTextA(hWnd, szText, sizeof(szText));
-    canvas::SelectScope font(hDC, state.underlinedFont.Get());
+    gdi::SelectScope font(hDC, state.underlinedFont.Get());
     SetBkMode(hDC, TRANSPARENT);
     SetTextColor(hDC, state.bHovered ? kHoverColor : kLinkColor);
     DrawTextA(hDC, szText, -1, &rc, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);

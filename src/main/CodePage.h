@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 #include "main/AdIdEdits.h"
 
 struct AppSettings;
@@ -49,5 +49,5 @@ private:
     const MainPages *m_pPages;
     AppSettings *m_pSettings;
     AdIdEdits m_idEdits;
-    canvas::GdiObject<HFONT> m_hCodeFont;
+    gdi::GdiObject<HFONT> m_hCodeFont;
 };

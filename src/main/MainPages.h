@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "canvas/GdiScope.h"
+#include "misc/GdiScope.h"
 #include "main/MainLayout.h"
 
 class AdEdit;
@@ -98,6 +98,6 @@ private:
     HWND m_hHelp = nullptr;
     HWND m_hExit = nullptr;
     HWND m_hPages[PAGE_COUNT] = {};
-    canvas::GdiObject<HFONT> m_hBoldFont;
-    canvas::GdiObject<HBRUSH> m_hWhiteBrush;
+    gdi::GdiObject<HFONT> m_hBoldFont;
+    gdi::GdiObject<HBRUSH> m_hWhiteBrush;
 };

@@ -32,6 +32,7 @@ void TfmMain::CreateImageLibraryBinding()
     // Copies of a run that was killed would otherwise stay for ever; those of a run still
     // going stay, as that run holds them.
     m_pPictra->DeleteDeadRunsCopies();
+    InstallPictureLibrary(m_pPictra);
     if (!m_pPictra->IsLoaded())
         prompts::Information(m_hWnd, "Ornamo image library initialization failed, Ornamo "
                                      "software may not work properly.");

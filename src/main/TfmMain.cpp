@@ -209,6 +209,7 @@ void TfmMain::FormDestroy()
     FAdPreview = nullptr;
     delete FTemplate;
     FTemplate = nullptr;
+    RemovePictureLibrary(m_pPictra);
     delete m_pPictra;
     m_pPictra = nullptr;
 }

@@ -206,6 +206,7 @@ bool WriteCase(PictraUtil &binding, const std::string &folder, int nFormat, Vari
 int main()
 {
     PictraUtil binding;
+    PictureLibraryScope pictures(&binding);
     if (!binding.IsLoaded()) {
         Fail("Pictra.dll is not beside the program");
         return 1;

@@ -55,6 +55,7 @@ protected:
     }
 
     PictraUtil m_binding;
+    PictureLibraryScope m_pictures{&m_binding};
     std::string m_strFolder;
 };
 

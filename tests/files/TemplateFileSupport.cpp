@@ -17,9 +17,11 @@ public:
     {
         CreateDirectoryA((ExeFolder() + "Temp").c_str(), nullptr);
         m_pUtil = new PictraUtil;
+        InstallPictureLibrary(m_pUtil);
     }
     void TearDown() override
     {
+        RemovePictureLibrary(m_pUtil);
         delete m_pUtil;
         m_pUtil = nullptr;
     }

@@ -70,6 +70,7 @@ protected:
     }
 
     PictraUtil m_binding;
+    PictureLibraryScope m_pictures{&m_binding};
     std::string m_strFolder;
     FakeHost m_host;
     EditCommands m_commands{&m_host};

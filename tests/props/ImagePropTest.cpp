@@ -20,6 +20,7 @@ protected:
         PropsTest::SetUp();
         TempFolder();
         m_binding.reset(new PictraUtil);
+        InstallPictureLibrary(m_binding.get());
         ASSERT_TRUE(m_binding->IsLoaded()) << "Pictra.dll is not beside the test program";
         m_strFolder = testsupport::MakeScratchFolder("image");
         ASSERT_TRUE(WriteBmp(m_strFolder + "red.bmp", 40, 30, RGB(255, 0, 0)));
@@ -29,6 +30,7 @@ protected:
     void TearDown() override
     {
         m_dialog.reset();
+        RemovePictureLibrary(m_binding.get());
         m_binding.reset();  // empties Temp
         PropsTest::TearDown();
     }

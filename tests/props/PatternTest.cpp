@@ -133,7 +133,7 @@ TEST_F(Pattern, ExportRefusesEverythingButAJpgName)
 TEST_F(Pattern, ImageCopyFailureIsReportedWithoutTouchingTheObject)
 {
     // No image library binding: no private copy can be named.
-    ASSERT_EQ(nullptr, PictraUtil::Get());
+    ASSERT_EQ(nullptr, GetPictureLibrary());
     OpenDialog open(OBJ_IMAGE);
     SetText(open.hDlg, IDC_PROP_FILE, std::string(GetProgramFolder()) + "Pictra.dll");
     EXPECT_FALSE(open.PressOK());
@@ -159,6 +159,7 @@ TEST_F(Pattern, NumbersAreReadByTheAtolRule)
             SetText(open.hDlg, IDC_PROP_HEIGHT, "0");
             // The picture's copy needs the binding; the rectangle is what is looked at.
             std::unique_ptr<PictraUtil> binding(nType == OBJ_IMAGE ? new PictraUtil : nullptr);
+            PictureLibraryScope pictures(binding.get());
             EXPECT_TRUE(open.PressOK());
             const RECT rc = *open.obj->GetPos();
             EXPECT_EQ(c.nRead, rc.left);

@@ -20,9 +20,11 @@ public:
         gdicount::Install();
         CreateDirectoryA((testsupport::ExeFolder() + "Temp").c_str(), nullptr);
         s_pBinding = new PictraUtil;
+        InstallPictureLibrary(s_pBinding);
     }
     void TearDown() override
     {
+        RemovePictureLibrary(s_pBinding);
         delete s_pBinding;
         s_pBinding = nullptr;
     }
@@ -46,6 +48,7 @@ PictraUtil *Binding()
 
 void DropBinding()
 {
+    RemovePictureLibrary(s_pBinding);
     delete s_pBinding;
     s_pBinding = nullptr;
 }
@@ -54,6 +57,7 @@ void RestoreBinding()
 {
     if (!s_pBinding)
         s_pBinding = new PictraUtil;
+    InstallPictureLibrary(s_pBinding);
 }
 
 long LibraryDrawCalls()

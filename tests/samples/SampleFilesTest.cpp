@@ -47,6 +47,7 @@ protected:
     }
 
     PictraUtil m_binding;
+    PictureLibraryScope m_pictures{&m_binding};
 };
 
 }  // namespace

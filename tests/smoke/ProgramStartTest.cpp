@@ -148,6 +148,7 @@ TEST_F(ProgramStart, ClearsTheCopiesOfAKilledRunButNotOfARunningOne)
         // The test program's own binding makes the copy the template embeds.
         CreateDirectoryA((testsupport::ExeFolder() + "Temp").c_str(), nullptr);
         PictraUtil binding;
+        PictureLibraryScope pictures(&binding);
         const std::string picture = testsupport::BitmapFile(8, 8, RGB(1, 2, 3));
         auto pBytes = std::make_shared<std::string>(picture);
         const char *szCopy = binding.MakeTempCopy(".bmp", picture.data(), picture.size());

@@ -1,16 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "misc/GdiScope.h"
-
-// The canvases' own GDI scope: the off-screen double buffer.
 namespace canvas {
-
-// The holders the model shares, under the names the canvas code has always used.
-using gdi::GdiObject;
-using gdi::MemoryDC;
-using gdi::SelectScope;
-using gdi::WindowDC;
 
 // An off-screen copy of a DC area: draw into Get(), then Flush() copies it in one BitBlt.
 // When the memory DC or bitmap cannot be made (a huge area, exhausted GDI), Get() is the

@@ -1,0 +1,3 @@
+// The model draws on any HDC and knows no canvas: this must not compile.
+#include "AdTemplate/AdObj.h"
+#include "canvas/HitTest.h"
