@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 # fonts-wine gives Wine the symbol font of the caption buttons; fp-utils compiles the help
-# file; nsis builds the setup program.
+# file; nsis builds the setup program; clang-format checks the sources' layout.
 set -euo pipefail
 
 packages=(
@@ -14,6 +14,7 @@ packages=(
   chromium python3
   fonts-wine
   fp-utils-3.2.2 nsis
+  clang-format
 )
 
 missing=()
