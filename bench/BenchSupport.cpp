@@ -67,7 +67,8 @@ bool WritePicture(const std::string &file, int w, int h, bool bPng)
     bool ok = EncoderFor(bPng ? L"image/png" : L"image/jpeg", &clsid);
     if (ok) {
         std::wstring wide(file.begin(), file.end());
-        ok = Gdiplus::DllExports::GdipSaveImageToFile(bitmap, wide.c_str(), &clsid, nullptr) == Gdiplus::Ok;
+        ok = Gdiplus::DllExports::GdipSaveImageToFile(bitmap, wide.c_str(), &clsid, nullptr) ==
+             Gdiplus::Ok;
     }
     Gdiplus::DllExports::GdipDisposeImage(bitmap);
     return ok;

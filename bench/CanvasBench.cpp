@@ -28,11 +28,8 @@ struct PictureSpec {
 };
 
 const PictureSpec kPictures[] = {
-    {0, 120, 728, 90, false},
-    {20, 230, 300, 250, true},
-    {340, 230, 200, 200, false},
-    {560, 230, 160, 300, true},
-    {750, 20, 234, 400, false},
+    {0, 120, 728, 90, false},   {20, 230, 300, 250, true},  {340, 230, 200, 200, false},
+    {560, 230, 160, 300, true}, {750, 20, 234, 400, false},
 };
 
 LPARAM Client(int tx, int ty)

@@ -132,10 +132,12 @@ int main()
     const double open = bench::TimePerCall([&] { form.OpenTemplate(path.c_str()); }, kBudget);
     const double refresh = bench::TimePerCall([&] { form.RefreshViews(); }, kBudget);
     // Most of a RefreshViews goes to the canvases' scroll bars: shown for comparison.
-    const double scroll = bench::TimePerCall([&] {
-        form.GetAdEdit()->UpdateScrollBars();
-        form.GetAdPreview()->UpdateScrollBars();
-    }, kBudget);
+    const double scroll = bench::TimePerCall(
+        [&] {
+            form.GetAdEdit()->UpdateScrollBars();
+            form.GetAdPreview()->UpdateScrollBars();
+        },
+        kBudget);
 
     // The same template on a bare canvas of the same size as the main window's.
     HWND hMainCanvas = form.GetAdEdit()->GetHandle();
@@ -148,9 +150,9 @@ int main()
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "OrnamoMainBenchParent";
     RegisterClassA(&wc);
-    HWND hParent = CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP | WS_VISIBLE, 0, 0,
-                                   rcCanvas.right, rcCanvas.bottom, nullptr, nullptr,
-                                   wc.hInstance, nullptr);
+    HWND hParent =
+        CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP | WS_VISIBLE, 0, 0, rcCanvas.right,
+                        rcCanvas.bottom, nullptr, nullptr, wc.hInstance, nullptr);
     auto *pBare = new AdEdit;
     pBare->SetTemplate(&bare);
     if (!hParent || !pBare->Create(hParent, &rcCanvas)) {
@@ -164,7 +166,8 @@ int main()
     int nRound = 0;
     const double dragMain = bench::TimePerCall([&] { DragStep(hMainCanvas, nRound++); }, kBudget);
     nRound = 0;
-    const double dragBare = bench::TimePerCall([&] { DragStep(pBare->GetHandle(), nRound++); }, kBudget);
+    const double dragBare =
+        bench::TimePerCall([&] { DragStep(pBare->GetHandle(), nRound++); }, kBudget);
 
     std::printf("main window: %ld x %ld canvas, template of the ad unit and %d pictures\n",
                 rcCanvas.right, rcCanvas.bottom, kPictureCount);
@@ -201,7 +204,8 @@ int main()
     form.GetTemplate()->SetModified(false);
     DestroyWindow(hMain);
     for (int i = 0; i < kPictureCount; ++i)
-        DeleteFileA((bench::Folder() + "mainbench" + std::to_string(i) + (i % 2 ? ".png" : ".jpg")).c_str());
+        DeleteFileA((bench::Folder() + "mainbench" + std::to_string(i) + (i % 2 ? ".png" : ".jpg"))
+                        .c_str());
     DeleteFileA(path.c_str());
     return 0;
 }

@@ -11,8 +11,8 @@ bool FCMemorySource::ReadAt(long long nOffset, void *pDest, size_t n)
 }
 
 FCFileSource::FCFileSource(const char *fileName)
-    : m_hFile(fileName ? CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+    : m_hFile(fileName ? CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
                        : INVALID_HANDLE_VALUE)
 {
     LARGE_INTEGER size = {};
@@ -60,13 +60,15 @@ bool FCFileSource::ReadDirect(long long nOffset, BYTE *p, size_t n)
 
 bool FCFileSource::ReadAt(long long nOffset, void *pDest, size_t n)
 {
-    if (!IsOpen() || nOffset < 0 || nOffset > m_nSize || static_cast<long long>(n) > m_nSize - nOffset)
+    if (!IsOpen() || nOffset < 0 || nOffset > m_nSize ||
+        static_cast<long long>(n) > m_nSize - nOffset)
         return false;
     BYTE *p = static_cast<BYTE *>(pDest);
     if (n >= kWindow)
         return ReadDirect(nOffset, p, n);
     while (n > 0) {
-        const bool bInWindow = nOffset >= m_nWindowStart && nOffset < m_nWindowStart + static_cast<long long>(m_nWindowBytes);
+        const bool bInWindow = nOffset >= m_nWindowStart &&
+                               nOffset < m_nWindowStart + static_cast<long long>(m_nWindowBytes);
         if (!bInWindow && (!Fill(nOffset) || m_nWindowBytes == 0))
             return false;
         const size_t nAt = static_cast<size_t>(nOffset - m_nWindowStart);

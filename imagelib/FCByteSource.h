@@ -14,7 +14,10 @@ public:
 
 class FCMemorySource : public FCByteSource {
 public:
-    FCMemorySource(const BYTE *pData, long long nSize) : m_pData(pData), m_nSize(pData && nSize > 0 ? nSize : 0) {}
+    FCMemorySource(const BYTE *pData, long long nSize)
+        : m_pData(pData), m_nSize(pData && nSize > 0 ? nSize : 0)
+    {
+    }
     long long Size() const override { return m_nSize; }
     bool ReadAt(long long nOffset, void *pDest, size_t n) override;
 

@@ -34,7 +34,7 @@ void FCFileWriter::WriteWord(WORD w)
 
 void FCFileWriter::WriteDword(DWORD dw)
 {
-    const BYTE b[4] = {static_cast<BYTE>(dw), static_cast<BYTE>(dw >> 8), static_cast<BYTE>(dw >> 16),
-                       static_cast<BYTE>(dw >> 24)};
+    const BYTE b[4] = {static_cast<BYTE>(dw), static_cast<BYTE>(dw >> 8),
+                       static_cast<BYTE>(dw >> 16), static_cast<BYTE>(dw >> 24)};
     Write(b, 4);
 }

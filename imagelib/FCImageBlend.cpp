@@ -29,12 +29,14 @@ void MakeLookup(int *pTable, int nFrom, int nTo, long long nDestStart, long long
                 long long nSrcStart, long long nSrcExtent)
 {
     for (int i = nFrom; i < nTo; i++)
-        pTable[i - nFrom] = static_cast<int>(nSrcStart + nSrcExtent * (i - nDestStart) / nDestExtent);
+        pTable[i - nFrom] =
+            static_cast<int>(nSrcStart + nSrcExtent * (i - nDestStart) / nDestExtent);
 }
 
 }  // namespace
 
-void FCObjImage::BlendFrom(const FCObjImage &src, const RECT &rcDest, const RECT &rcSrc, int nPercent)
+void FCObjImage::BlendFrom(const FCObjImage &src, const RECT &rcDest, const RECT &rcSrc,
+                           int nPercent)
 {
     if (nPercent == 0)
         return;
@@ -45,8 +47,8 @@ void FCObjImage::BlendFrom(const FCObjImage &src, const RECT &rcDest, const RECT
     if (!HasPixels() || ColorBits() < 24 || !src.HasPixels() || src.ColorBits() != 32)
         return;
     // An empty source rectangle would have no pixel to look up.
-    if (rcSrc.left < 0 || rcSrc.top < 0 || rcSrc.right > src.Width() || rcSrc.bottom > src.Height() ||
-        rcSrc.left >= rcSrc.right || rcSrc.top >= rcSrc.bottom)
+    if (rcSrc.left < 0 || rcSrc.top < 0 || rcSrc.right > src.Width() ||
+        rcSrc.bottom > src.Height() || rcSrc.left >= rcSrc.right || rcSrc.top >= rcSrc.bottom)
         return;
     if (nPercent < 0)
         nPercent = 0;
@@ -75,8 +77,10 @@ void FCObjImage::BlendFrom(const FCObjImage &src, const RECT &rcDest, const RECT
     int *pRows = new (std::nothrow) int[nClipHeight];
     int *pColumns = new (std::nothrow) int[nClipWidth];
     if (pRows && pColumns) {
-        MakeLookup(pRows, rcClip.top, rcClip.bottom, rcDest.top, nDestHeight, rcSrc.top, nSrcHeight);
-        MakeLookup(pColumns, rcClip.left, rcClip.right, rcDest.left, nDestWidth, rcSrc.left, nSrcWidth);
+        MakeLookup(pRows, rcClip.top, rcClip.bottom, rcDest.top, nDestHeight, rcSrc.top,
+                   nSrcHeight);
+        MakeLookup(pColumns, rcClip.left, rcClip.right, rcDest.left, nDestWidth, rcSrc.left,
+                   nSrcWidth);
         for (int y = 0; y < nClipHeight; y++) {
             BYTE *pDest = PixelAt(rcClip.left, rcClip.top + y);
             BYTE *pSrcRow = src.PixelAt(0, pRows[y]);

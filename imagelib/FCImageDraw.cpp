@@ -52,9 +52,10 @@ void StretchImageTo(const FCObjImage &img, HDC hdc, const RECT &rcDest, const RE
     if (!scope.Info())
         return;
     // Image rectangles count rows from the top; the DIB's rows run bottom-up.
-    StretchDIBits(hdc, rcDest.left, rcDest.top, rcDest.right - rcDest.left, rcDest.bottom - rcDest.top,
-                  rcSrc.left, img.Height() - rcSrc.bottom, rcSrc.right - rcSrc.left, rcSrc.bottom - rcSrc.top,
-                  img.GetPixels(), scope.Info(), DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(hdc, rcDest.left, rcDest.top, rcDest.right - rcDest.left,
+                  rcDest.bottom - rcDest.top, rcSrc.left, img.Height() - rcSrc.bottom,
+                  rcSrc.right - rcSrc.left, rcSrc.bottom - rcSrc.top, img.GetPixels(), scope.Info(),
+                  DIB_RGB_COLORS, SRCCOPY);
 }
 
 bool CaptureRect(FCObjImage &img, HDC hdc, const RECT &rc)
@@ -69,19 +70,22 @@ bool CaptureRect(FCObjImage &img, HDC hdc, const RECT &rc)
     HDC hMemDC = CreateCompatibleDC(hdc);
     if (!hMemDC)
         return false;
-    HBITMAP hBitmap = CreateCompatibleBitmap(hdc, static_cast<int>(nWidth), static_cast<int>(nHeight));
+    HBITMAP hBitmap =
+        CreateCompatibleBitmap(hdc, static_cast<int>(nWidth), static_cast<int>(nHeight));
     if (!hBitmap) {
         DeleteDC(hMemDC);
         return false;
     }
     HGDIOBJ hOld = SelectObject(hMemDC, hBitmap);
-    BitBlt(hMemDC, 0, 0, static_cast<int>(nWidth), static_cast<int>(nHeight), hdc, rc.left, rc.top, SRCCOPY);
+    BitBlt(hMemDC, 0, 0, static_cast<int>(nWidth), static_cast<int>(nHeight), hdc, rc.left, rc.top,
+           SRCCOPY);
     SelectObject(hMemDC, hOld);
 
     BITMAP bm = {};
     if (GetObjectA(hBitmap, sizeof bm, &bm) && img.CreateBlank(bm.bmWidth, bm.bmHeight, 24)) {
         BITMAPINFO *pInfo = img.MakeBitmapInfo();
-        if (!pInfo || !GetDIBits(hdc, hBitmap, 0, img.Height(), img.GetPixels(), pInfo, DIB_RGB_COLORS))
+        if (!pInfo ||
+            !GetDIBits(hdc, hBitmap, 0, img.Height(), img.GetPixels(), pInfo, DIB_RGB_COLORS))
             img.Release();
         free(pInfo);
     } else {

@@ -12,9 +12,9 @@ struct ExtensionEntry {
 };
 
 const ExtensionEntry kExtensions[] = {
-    {"bmp", PIC_BMP}, {"pcx", PIC_PCX}, {"jpg", PIC_JPG}, {"jpeg", PIC_JPG}, {"gif", PIC_GIF},
-    {"tga", PIC_TGA}, {"tif", PIC_TIF}, {"tiff", PIC_TIF}, {"png", PIC_PNG}, {"psd", PIC_PSD},
-    {"ico", PIC_ICO}, {"xpm", PIC_XPM},
+    {"bmp", PIC_BMP}, {"pcx", PIC_PCX}, {"jpg", PIC_JPG}, {"jpeg", PIC_JPG},
+    {"gif", PIC_GIF}, {"tga", PIC_TGA}, {"tif", PIC_TIF}, {"tiff", PIC_TIF},
+    {"png", PIC_PNG}, {"psd", PIC_PSD}, {"ico", PIC_ICO}, {"xpm", PIC_XPM},
 };
 
 // Owns the factory in force; its destructor runs when the module is unloaded, so even the

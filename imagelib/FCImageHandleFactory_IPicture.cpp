@@ -8,14 +8,10 @@
 FCImageHandle *FCImageHandleFactory_IPicture::CreateHandle(IMAGE_TYPE type) const
 {
     switch (type) {
-    case PIC_BMP:
-        return new (std::nothrow) FCImageHandle_Bmp;
-    case PIC_TGA:
-        return new (std::nothrow) FCImageHandle_Tga;
+    case PIC_BMP: return new (std::nothrow) FCImageHandle_Bmp;
+    case PIC_TGA: return new (std::nothrow) FCImageHandle_Tga;
     case PIC_JPG:
-    case PIC_GIF:
-        return new (std::nothrow) FCImageHandle_IPicture;
-    default:
-        return nullptr;
+    case PIC_GIF: return new (std::nothrow) FCImageHandle_IPicture;
+    default: return nullptr;
     }
 }

@@ -41,7 +41,8 @@ bool FCImageHandle_Bmp::LoadFromMemory(const BYTE *pData, int nSize)
     if (nOffset >= nBytes)
         return false;
     // Older 12-byte core headers have other fields in these places.
-    if (nBytes < kFileHeaderSize + kInfoHeaderSize || ReadLE32(pData + kFileHeaderSize) < kInfoHeaderSize)
+    if (nBytes < kFileHeaderSize + kInfoHeaderSize ||
+        ReadLE32(pData + kFileHeaderSize) < kInfoHeaderSize)
         return false;
 
     struct {
@@ -66,7 +67,8 @@ bool FCImageHandle_Bmp::LoadFromMemory(const BYTE *pData, int nSize)
 
     if (pFrame->ColorBits() <= 8) {
         // Entries past the end of the file read as black; the colours-used field is not trusted.
-        const unsigned long long nStart = kFileHeaderSize + static_cast<unsigned long long>(description.header.biSize);
+        const unsigned long long nStart =
+            kFileHeaderSize + static_cast<unsigned long long>(description.header.biSize);
         RGBQUAD palette[256] = {};
         const int nCount = pFrame->PaletteCount();
         for (int i = 0; i < nCount; i++) {

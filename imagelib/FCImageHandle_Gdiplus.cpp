@@ -60,15 +60,18 @@ WCHAR *WidenName(const char *fileName)
 bool CopyPalette(GpImage *pBitmap, FCObjImage &frame)
 {
     INT nBytes = 0;
-    if (GdipGetImagePaletteSize(pBitmap, &nBytes) != Gdiplus::Ok || nBytes < static_cast<INT>(sizeof(Gdiplus::ColorPalette)))
+    if (GdipGetImagePaletteSize(pBitmap, &nBytes) != Gdiplus::Ok ||
+        nBytes < static_cast<INT>(sizeof(Gdiplus::ColorPalette)))
         return true;  // no palette: the grey ramp stays
     Gdiplus::ColorPalette *pPalette = static_cast<Gdiplus::ColorPalette *>(malloc(nBytes));
     if (!pPalette)
         return false;
     if (GdipGetImagePalette(pBitmap, pPalette, nBytes) == Gdiplus::Ok) {
         // Never trust the count beyond the block that holds the entries.
-        const size_t nRoom = (nBytes - offsetof(Gdiplus::ColorPalette, Entries)) / sizeof(Gdiplus::ARGB);
-        const int nCount = pPalette->Count < nRoom ? static_cast<int>(pPalette->Count) : static_cast<int>(nRoom);
+        const size_t nRoom =
+            (nBytes - offsetof(Gdiplus::ColorPalette, Entries)) / sizeof(Gdiplus::ARGB);
+        const int nCount =
+            pPalette->Count < nRoom ? static_cast<int>(pPalette->Count) : static_cast<int>(nRoom);
         // ARGB values lie in memory as blue, green, red, alpha: the layout of RGBQUAD.
         frame.SetPalette(0, nCount, reinterpret_cast<const RGBQUAD *>(pPalette->Entries));
     }
@@ -83,7 +86,8 @@ bool CopyPixels(GpBitmap *pBitmap, FCObjImage &frame, PixelFormat format)
     if (GdipBitmapLockBits(pBitmap, &rc, Gdiplus::ImageLockModeRead, format, &data) != Gdiplus::Ok)
         return false;
     const long long nSrcRow = data.Stride < 0 ? -static_cast<long long>(data.Stride) : data.Stride;
-    const size_t nCopy = static_cast<size_t>(nSrcRow < frame.GetStride() ? nSrcRow : frame.GetStride());
+    const size_t nCopy =
+        static_cast<size_t>(nSrcRow < frame.GetStride() ? nSrcRow : frame.GetStride());
     const BYTE *pScan = static_cast<const BYTE *>(data.Scan0);
     for (int y = 0; y < frame.Height(); y++)
         memcpy(frame.PixelAt(0, y), pScan + static_cast<long long>(data.Stride) * y, nCopy);
@@ -96,8 +100,10 @@ FCObjImage *MakeFrame(GpBitmap *pBitmap)
 {
     UINT nWidth = 0, nHeight = 0;
     PixelFormat format = 0;
-    if (GdipGetImageWidth(pBitmap, &nWidth) != Gdiplus::Ok || GdipGetImageHeight(pBitmap, &nHeight) != Gdiplus::Ok ||
-        GdipGetImagePixelFormat(pBitmap, &format) != Gdiplus::Ok || nWidth > 0x7FFFFFFF || nHeight > 0x7FFFFFFF)
+    if (GdipGetImageWidth(pBitmap, &nWidth) != Gdiplus::Ok ||
+        GdipGetImageHeight(pBitmap, &nHeight) != Gdiplus::Ok ||
+        GdipGetImagePixelFormat(pBitmap, &format) != Gdiplus::Ok || nWidth > 0x7FFFFFFF ||
+        nHeight > 0x7FFFFFFF)
         return nullptr;
     const FrameFormat *pFormat = FindFrameFormat(format);
     if (!pFormat)
@@ -117,7 +123,8 @@ FCObjImage *MakeFrame(GpBitmap *pBitmap)
 
     FCObjImage *pFrame = new (std::nothrow) FCObjImage;
     if (!pFrame || !pFrame->CreateFromHeader(&description.header) ||
-        (pFormat->nBits <= 8 && !CopyPalette(pBitmap, *pFrame)) || !CopyPixels(pBitmap, *pFrame, format)) {
+        (pFormat->nBits <= 8 && !CopyPalette(pBitmap, *pFrame)) ||
+        !CopyPixels(pBitmap, *pFrame, format)) {
         delete pFrame;
         return nullptr;
     }
@@ -233,14 +240,15 @@ bool FCImageHandle_Gdiplus::SaveToFile(const char *fileName, int nParam)
     WCHAR *pWide = WidenName(fileName);
     GpBitmap *pBitmap = nullptr;
     bool bOk = false;
-    if (pInfo && pWide && GdipCreateBitmapFromGdiDib(pInfo, pImage->GetPixels(), &pBitmap) == Gdiplus::Ok) {
+    if (pInfo && pWide &&
+        GdipCreateBitmapFromGdiDib(pInfo, pImage->GetPixels(), &pBitmap) == Gdiplus::Ok) {
         GpBitmap *pSave = pBitmap;
         GpBitmap *pIndexed = nullptr;
         // Some GIF encoders write a broken file from a deep bitmap and still report success;
         // an 8-bit copy is written correctly everywhere.
         if (type == PIC_GIF && pImage->ColorBits() > 8 &&
-            GdipCloneBitmapAreaI(0, 0, pImage->Width(), pImage->Height(), PixelFormat8bppIndexed, pBitmap,
-                                 &pIndexed) == Gdiplus::Ok)
+            GdipCloneBitmapAreaI(0, 0, pImage->Width(), pImage->Height(), PixelFormat8bppIndexed,
+                                 pBitmap, &pIndexed) == Gdiplus::Ok)
             pSave = pIndexed;
 
         ULONG nQuality = static_cast<ULONG>(nParam < 0 ? 0 : (nParam > 100 ? 100 : nParam));
@@ -250,7 +258,8 @@ bool FCImageHandle_Gdiplus::SaveToFile(const char *fileName, int nParam)
         params.Parameter[0].NumberOfValues = 1;
         params.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
         params.Parameter[0].Value = &nQuality;
-        bOk = GdipSaveImageToFile(pSave, pWide, &clsid, type == PIC_JPG ? &params : nullptr) == Gdiplus::Ok;
+        bOk = GdipSaveImageToFile(pSave, pWide, &clsid, type == PIC_JPG ? &params : nullptr) ==
+              Gdiplus::Ok;
         if (pIndexed)
             GdipDisposeImage(pIndexed);
         GdipDisposeImage(pBitmap);

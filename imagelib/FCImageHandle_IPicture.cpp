@@ -24,9 +24,9 @@ FCObjImage *FrameFromBitmap(HBITMAP hBitmap)
     }
     BITMAPINFO *pInfo = pFrame->MakeBitmapInfo();
     HDC hScreen = GetDC(nullptr);
-    const int nRows = (pInfo && hScreen)
-                          ? GetDIBits(hScreen, hBitmap, 0, pFrame->Height(), pFrame->GetPixels(), pInfo, DIB_RGB_COLORS)
-                          : 0;
+    const int nRows = (pInfo && hScreen) ? GetDIBits(hScreen, hBitmap, 0, pFrame->Height(),
+                                                     pFrame->GetPixels(), pInfo, DIB_RGB_COLORS)
+                                         : 0;
     if (hScreen)
         ReleaseDC(nullptr, hScreen);
     free(pInfo);
@@ -46,11 +46,13 @@ bool FCImageHandle_IPicture::LoadFromMemory(const BYTE *pData, int nSize)
         return false;
     IPicture *pPicture = nullptr;
     FCObjImage *pFrame = nullptr;
-    if (OleLoadPicture(pStream, nSize, FALSE, IID_IPicture, reinterpret_cast<void **>(&pPicture)) == S_OK &&
+    if (OleLoadPicture(pStream, nSize, FALSE, IID_IPicture, reinterpret_cast<void **>(&pPicture)) ==
+            S_OK &&
         pPicture) {
         SHORT nType = PICTYPE_UNINITIALIZED;
         OLE_HANDLE hHandle = 0;
-        if (pPicture->get_Type(&nType) == S_OK && nType == PICTYPE_BITMAP && pPicture->get_Handle(&hHandle) == S_OK)
+        if (pPicture->get_Type(&nType) == S_OK && nType == PICTYPE_BITMAP &&
+            pPicture->get_Handle(&hHandle) == S_OK)
             pFrame = FrameFromBitmap(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(hHandle)));
         pPicture->Release();
     }

@@ -21,7 +21,10 @@ bool IsRunLengthType(BYTE type)
 // without touching anything.
 class ByteCursor {
 public:
-    ByteCursor(const BYTE *pData, size_t nSize, size_t nPos) : m_pData(pData), m_nSize(nSize), m_nPos(nPos) {}
+    ByteCursor(const BYTE *pData, size_t nSize, size_t nPos)
+        : m_pData(pData), m_nSize(nSize), m_nPos(nPos)
+    {
+    }
     size_t Left() const { return m_nPos < m_nSize ? m_nSize - m_nPos : 0; }
     bool Take(void *pDest, size_t n)
     {
@@ -106,7 +109,8 @@ long long FCImageHandle_Tga::UsefulFileBytes(FCByteSource &source)
     const long long nHeight = ReadLE16(h + 14);
     if (!FCObjImage::FitsPixelLimit(nWidth, nHeight, nBits))
         return 0;
-    const long long nMap = h[1] == 1 ? static_cast<long long>(ReadLE16(h + 5)) * (h[7] == 32 ? 4 : 3) : 0;
+    const long long nMap =
+        h[1] == 1 ? static_cast<long long>(ReadLE16(h + 5)) * (h[7] == 32 ? 4 : 3) : 0;
     const long long nPixelBytes = (nBits + 7) / 8;
     // Run-length rows are longest when every pixel is a packet of its own.
     const long long nRow = nWidth * (IsRunLengthType(h[2]) ? nPixelBytes + 1 : nPixelBytes);

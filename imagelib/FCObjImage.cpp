@@ -39,7 +39,8 @@ bool FCObjImage::FitsPixelLimit(long long nWidth, long long nHeight, int nBitCou
         return false;
     // The row table counts too: a tall, narrow picture costs more in row addresses than in pixels.
     const long long nStride = StrideOf(nWidth, nBitCount);
-    return nHeight <= static_cast<long long>(kMaxPixelBytes) / (nStride + static_cast<long long>(sizeof(BYTE *)));
+    return nHeight <= static_cast<long long>(kMaxPixelBytes) /
+                          (nStride + static_cast<long long>(sizeof(BYTE *)));
 }
 
 int FCObjImage::PaletteCount() const
@@ -88,7 +89,8 @@ bool FCObjImage::CreateFromHeader(const BITMAPINFOHEADER *pHeader)
     const int nHeight = m_header.biHeight;
     const size_t nBytes = static_cast<size_t>(nStride) * nHeight;
     // Committed pages arrive zeroed, which the readers rely on for short files.
-    m_pixels = static_cast<BYTE *>(VirtualAlloc(nullptr, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    m_pixels = static_cast<BYTE *>(
+        VirtualAlloc(nullptr, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     m_rows = new (std::nothrow) BYTE *[nHeight];
     if (nBits <= 8)
         m_palette = new (std::nothrow) RGBQUAD[1 << nBits];
@@ -157,12 +159,9 @@ void FCObjImage::TakeOver(FCObjImage &img)
 BYTE *FCObjImage::PixelAt(int x, int y) const
 {
     switch (ColorBits()) {
-    case 32:
-        return m_rows[y] + x * 4;
-    case 8:
-        return m_rows[y] + x;
-    default:
-        return m_rows[y] + x * ColorBits() / 8;
+    case 32: return m_rows[y] + x * 4;
+    case 8: return m_rows[y] + x;
+    default: return m_rows[y] + x * ColorBits() / 8;
     }
 }
 
@@ -175,7 +174,8 @@ BITMAPINFO *FCObjImage::MakeBitmapInfo() const
     if (!pBlock)
         return nullptr;
     memcpy(pBlock, &m_header, sizeof m_header);
-    memcpy(pBlock + sizeof m_header, ColorBits() <= 8 ? static_cast<const void *>(m_palette) : m_masks, nTail);
+    memcpy(pBlock + sizeof m_header,
+           ColorBits() <= 8 ? static_cast<const void *>(m_palette) : m_masks, nTail);
     return reinterpret_cast<BITMAPINFO *>(pBlock);
 }
 

@@ -35,7 +35,10 @@ public:
     int Width() const { return m_header.biWidth; }
     int Height() const { return m_header.biHeight; }
     int ColorBits() const { return m_header.biBitCount; }
-    int GetStride() const { return static_cast<int>(StrideOf(m_header.biWidth, m_header.biBitCount)); }
+    int GetStride() const
+    {
+        return static_cast<int>(StrideOf(m_header.biWidth, m_header.biBitCount));
+    }
     size_t GetPixelBytes() const { return static_cast<size_t>(GetStride()) * Height(); }
     BYTE *GetPixels() const { return m_pixels; }
     const BITMAPINFOHEADER &GetHeader() const { return m_header; }

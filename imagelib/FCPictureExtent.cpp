@@ -8,15 +8,28 @@ namespace {
 // Extension blocks a GIF reader may keep in memory; far beyond any comment or profile.
 const long long kMaxGifExtensionBytes = 16LL * 1024 * 1024;
 
-DWORD Be16(const BYTE *p) { return (p[0] << 8) | p[1]; }
-DWORD Be32(const BYTE *p) { return (DWORD(p[0]) << 24) | (DWORD(p[1]) << 16) | (DWORD(p[2]) << 8) | p[3]; }
-DWORD Le16(const BYTE *p) { return p[0] | (p[1] << 8); }
-DWORD Le32(const BYTE *p) { return p[0] | (p[1] << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24); }
+DWORD Be16(const BYTE *p)
+{
+    return (p[0] << 8) | p[1];
+}
+DWORD Be32(const BYTE *p)
+{
+    return (DWORD(p[0]) << 24) | (DWORD(p[1]) << 16) | (DWORD(p[2]) << 8) | p[3];
+}
+DWORD Le16(const BYTE *p)
+{
+    return p[0] | (p[1] << 8);
+}
+DWORD Le32(const BYTE *p)
+{
+    return p[0] | (p[1] << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
+}
 
 // In floating point: sizes of four billion by four billion must compare, not wrap.
 double DecodeCost(const FCPictureExtent &e)
 {
-    return (static_cast<double>(FCObjImage::StrideOf(e.nWidth, e.nDecodeBits)) + 8) * static_cast<double>(e.nHeight);
+    return (static_cast<double>(FCObjImage::StrideOf(e.nWidth, e.nDecodeBits)) + 8) *
+           static_cast<double>(e.nHeight);
 }
 
 // Keeps the costlier of the extent found so far and (w, h, bits).

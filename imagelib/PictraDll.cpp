@@ -16,9 +16,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pRese
         // Only memory is touched here: GDI+ starts later, inside the calls that need it.
         SetHandleFactory(new (std::nothrow) FCImageHandleFactory_Gdiplus);
         break;
-    case DLL_PROCESS_DETACH:
-        SetHandleFactory(nullptr);
-        break;
+    case DLL_PROCESS_DETACH: SetHandleFactory(nullptr); break;
     }
     return TRUE;
 }
@@ -48,8 +46,8 @@ PICTRA_API unsigned char Pictra_DrawImageOnDC(const char *fileName, HDC dc, int 
     return 1;
 }
 
-PICTRA_API unsigned char Pictra_AlphaImageOnDC(const char *fileName, HDC dc, int left, int top, int right,
-                                               int bottom, int opacity)
+PICTRA_API unsigned char Pictra_AlphaImageOnDC(const char *fileName, HDC dc, int left, int top,
+                                               int right, int bottom, int opacity)
 {
     FCObjImage img;
     if (!img.LoadFromFile(fileName))

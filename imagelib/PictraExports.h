@@ -16,8 +16,8 @@ PICTRA_API unsigned char Pictra_GetImageSize(const char *fileName, int *size);
 PICTRA_API unsigned char Pictra_DrawImageOnDC(const char *fileName, HDC dc, int x, int y);
 // Blends a 32-bit picture scaled into the rectangle; opacity is a percentage, clamped to 0..100.
 // 1 whenever the picture loaded, whether or not anything could be blended.
-PICTRA_API unsigned char Pictra_AlphaImageOnDC(const char *fileName, HDC dc, int left, int top, int right,
-                                               int bottom, int opacity);
+PICTRA_API unsigned char Pictra_AlphaImageOnDC(const char *fileName, HDC dc, int left, int top,
+                                               int right, int bottom, int opacity);
 // Writes what the DC shows in the rectangle to a file whose format follows the extension;
 // quality is the JPEG quality (0..100) or, for TGA, 1 for run-length encoding.
 PICTRA_API unsigned char Pictra_CaptureDCtoJPEG(HDC dc, int left, int top, int right, int bottom,

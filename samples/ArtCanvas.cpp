@@ -91,8 +91,7 @@ ArtCanvas::ArtCanvas(int nWidth, int nHeight, ARGB background)
 {
     if (nWidth <= 0 || nHeight <= 0 ||
         GdipCreateBitmapFromScan0(nWidth * kDrawingScale, nHeight * kDrawingScale, 0,
-                                  PixelFormat24bppRGB,
-                                  nullptr, &m_pBitmap) != Ok ||
+                                  PixelFormat24bppRGB, nullptr, &m_pBitmap) != Ok ||
         GdipGetImageGraphicsContext(m_pBitmap, &m_pGraphics) != Ok) {
         m_pGraphics = nullptr;
         return;
@@ -213,13 +212,10 @@ void ArtCanvas::Leaf(float x, float y, float length, float width, float angleDeg
 {
     // The outline along the x axis from the stalk (0, 0) to the tip (length, 0), turned.
     const float half = width / 2;
-    const GpPointF local[] = {{0, 0},
-                              {length * 0.25f, -half * 1.3f},
-                              {length * 0.7f, -half * 1.1f},
-                              {length, 0},
-                              {length * 0.7f, half * 1.1f},
-                              {length * 0.25f, half * 1.3f},
-                              {0, 0}};
+    const GpPointF local[] = {
+        {0, 0},      {length * 0.25f, -half * 1.3f}, {length * 0.7f, -half * 1.1f},
+        {length, 0}, {length * 0.7f, half * 1.1f},   {length * 0.25f, half * 1.3f},
+        {0, 0}};
     const float a = angleDeg * 3.14159265f / 180;
     const float c = std::cos(a), s = std::sin(a);
     GpPointF turned[7];

@@ -55,17 +55,16 @@ GpBitmap *ArtCanvas::Reduce()
 {
     GdipFlush(m_pGraphics, FlushIntentionSync);
     GpBitmap *pSmall = nullptr;
-    if (GdipCreateBitmapFromScan0(m_nWidth, m_nHeight, 0, PixelFormat24bppRGB, nullptr,
-                                  &pSmall) != Ok)
+    if (GdipCreateBitmapFromScan0(m_nWidth, m_nHeight, 0, PixelFormat24bppRGB, nullptr, &pSmall) !=
+        Ok)
         return nullptr;
     const GpRect rcBig = {0, 0, m_nWidth * kDrawingScale, m_nHeight * kDrawingScale};
     const GpRect rcSmall = {0, 0, m_nWidth, m_nHeight};
     BitmapData big = {}, small = {};
     bool bDone = false;
-    if (GdipBitmapLockBits(m_pBitmap, &rcBig, ImageLockModeRead, PixelFormat24bppRGB, &big) ==
-        Ok) {
-        if (GdipBitmapLockBits(pSmall, &rcSmall, ImageLockModeWrite, PixelFormat24bppRGB,
-                               &small) == Ok) {
+    if (GdipBitmapLockBits(m_pBitmap, &rcBig, ImageLockModeRead, PixelFormat24bppRGB, &big) == Ok) {
+        if (GdipBitmapLockBits(pSmall, &rcSmall, ImageLockModeWrite, PixelFormat24bppRGB, &small) ==
+            Ok) {
             for (int y = 0; y < m_nHeight; ++y) {
                 BYTE *pOut = static_cast<BYTE *>(small.Scan0) + y * small.Stride;
                 for (int n = 0; n < m_nWidth * 3; ++n)

@@ -58,9 +58,8 @@ void DrawHerbPlate(ArtCanvas &art)
     art.FillEllipse(cx + 12, cy + 10, 7, 7, Rgb(0xFB, 0xE8, 0x96));
     for (int i = 0; i < 4; ++i) {
         const float a = i * 3.14159265f / 4;
-        art.Line(cx + 12 - 6 * std::cos(a), cy + 10 - 6 * std::sin(a),
-                 cx + 12 + 6 * std::cos(a), cy + 10 + 6 * std::sin(a), 0.8f,
-                 Rgb(0xF6, 0xD5, 0x5C));
+        art.Line(cx + 12 - 6 * std::cos(a), cy + 10 - 6 * std::sin(a), cx + 12 + 6 * std::cos(a),
+                 cy + 10 + 6 * std::sin(a), 0.8f, Rgb(0xF6, 0xD5, 0x5C));
     }
     DrawTomato(art, cx - 13, cy + 6, 8);
     DrawTomato(art, cx + 4, cy - 14, 7);
@@ -92,8 +91,8 @@ void ComposeKitchenSkyscraper(SampleBuilder &b)
                    RGB(0x55, 0x55, 0x55), RGB(0xA0, 0x52, 0x2D)});
 
     b.AddFrame("Card", {0, 0, kWidth, kHeight}, ToColorRef(kCream), ToColorRef(kSage), 1, 16);
-    b.AddFrame("Ad Panel", {8, 192, kWidth - 8, 800}, RGB(0xFF, 0xFF, 0xFF),
-               RGB(0xD8, 0xCD, 0xB5), 1, 10);
+    b.AddFrame("Ad Panel", {8, 192, kWidth - 8, 800}, RGB(0xFF, 0xFF, 0xFF), RGB(0xD8, 0xCD, 0xB5),
+               1, 10);
 
     ArtCanvas plate(168, 112, kCream);
     DrawHerbPlate(plate);
@@ -102,13 +101,13 @@ void ComposeKitchenSkyscraper(SampleBuilder &b)
     DrawLeafRule(rule);
     b.AddPicture("Leaf Rule", rule, "kitchen-rule.png", 8, 172);
 
-    const TextStyle title = {"Georgia", 19, true, false, ToColorRef(kHerbDark), ToColorRef(kCream),
-                             ALIGN_CENTER};
+    const TextStyle title = {"Georgia",          19,          true, false, ToColorRef(kHerbDark),
+                             ToColorRef(kCream), ALIGN_CENTER};
     b.AddText("Site Name", {8, 124, kWidth - 8, 152}, "Thyme Kitchen", title);
-    const TextStyle subtitle = {"Georgia", 13, false, true, RGB(0x8A, 0x6D, 0x4B),
+    const TextStyle subtitle = {"Georgia",          13,          false, true, RGB(0x8A, 0x6D, 0x4B),
                                 ToColorRef(kCream), ALIGN_CENTER};
     b.AddText("Motto", {8, 152, kWidth - 8, 170}, "seasonal home cooking", subtitle);
-    const TextStyle footer = {"Verdana", 11, false, false, RGB(0x6B, 0x8E, 0x5A),
+    const TextStyle footer = {"Verdana",          11,          false, false, RGB(0x6B, 0x8E, 0x5A),
                               ToColorRef(kCream), ALIGN_CENTER};
     b.AddText("Footer", {8, 806, kWidth - 8, 824}, "New recipes every Friday", footer);
 }

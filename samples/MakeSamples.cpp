@@ -64,7 +64,8 @@ int main(int argc, char **argv)
     const std::string preview = argc > 2 ? WithSeparator(argv[2]) : std::string();
     const std::string tool = GetProgramFolder();
     const std::string artFolder = tool + "Art\\";
-    for (const std::string &folder : {tool + "Temp", artFolder, samples, samples + "images", preview})
+    for (const std::string &folder :
+         {tool + "Temp", artFolder, samples, samples + "images", preview})
         if (!folder.empty() && !MakeFolder(folder))
             return Fail("cannot make the folder " + folder);
 

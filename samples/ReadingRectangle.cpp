@@ -36,9 +36,9 @@ void DrawBookshelf(ArtCanvas &art)
     const float bottom = float(art.Height()) - 5;
     art.FillPolygon({{45, bottom}, {51.5f, bottom}, {45.5f, bottom - 26}, {39.2f, bottom - 24.5f}},
                     Rgb(0xB8, 0x7A, 0x5E));
-    art.FillPolygon({{42.4f, bottom - 10.5f}, {49, bottom - 12}, {48.7f, bottom - 13.5f},
-                     {42.1f, bottom - 12}},
-                    Rgb(0xEA, 0xDB, 0xC0));
+    art.FillPolygon(
+        {{42.4f, bottom - 10.5f}, {49, bottom - 12}, {48.7f, bottom - 13.5f}, {42.1f, bottom - 12}},
+        Rgb(0xEA, 0xDB, 0xC0));
     art.FillRect(3, bottom, float(art.Width()) - 6, 2, Rgb(0x5A, 0x1F, 0x29));
 }
 
@@ -72,14 +72,13 @@ void ComposeReadingRectangle(SampleBuilder &b)
     DrawGoldRule(rule);
     b.AddPicture("Gold Rule", rule, "reading-rule.png", 12, 51);
 
-    const TextStyle title = {"Georgia", 20, true, false, ToColorRef(kParchment),
-                             ToColorRef(kBurgundy), ALIGN_LEFT};
+    const TextStyle title = {
+        "Georgia", 20, true, false, ToColorRef(kParchment), ToColorRef(kBurgundy), ALIGN_LEFT};
     b.AddText("Blog Name", {68, 4, kWidth - 8, 28}, "The Reading Nook", title);
-    const TextStyle subtitle = {"Georgia", 12, false, true, RGB(0xE8, 0xC9, 0xA0),
-                                ToColorRef(kBurgundy), ALIGN_LEFT};
+    const TextStyle subtitle = {
+        "Georgia", 12, false, true, RGB(0xE8, 0xC9, 0xA0), ToColorRef(kBurgundy), ALIGN_LEFT};
     b.AddText("Subtitle", {68, 28, kWidth - 8, 44}, "book reviews and reading lists", subtitle);
-    const TextStyle thanks = {"Georgia", 12, false, true, ToColorRef(kBurgundy),
-                              ToColorRef(kParchment), ALIGN_CENTER};
-    b.AddText("Thanks", {8, 326, kWidth - 8, 344}, "Sponsored links keep the Nook open",
-              thanks);
+    const TextStyle thanks = {
+        "Georgia", 12, false, true, ToColorRef(kBurgundy), ToColorRef(kParchment), ALIGN_CENTER};
+    b.AddText("Thanks", {8, 326, kWidth - 8, 344}, "Sponsored links keep the Nook open", thanks);
 }

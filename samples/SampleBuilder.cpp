@@ -62,8 +62,8 @@ void SampleBuilder::PlaceAdUnit(int nFormat, int x, int y, const AdColors &color
     pAdSense->UpdateGdi();
 }
 
-void SampleBuilder::AddPicture(const char *szName, art::ArtCanvas &picture,
-                               const char *szFileName, int x, int y)
+void SampleBuilder::AddPicture(const char *szName, art::ArtCanvas &picture, const char *szFileName,
+                               int x, int y)
 {
     const std::string file = m_artFolder + szFileName;
     if (!picture.IsValid() || !picture.Save(file))
@@ -120,8 +120,8 @@ void SampleBuilder::AddText(const char *szName, const RECT &rc, const char *szTe
              std::to_string(rc.right - rc.left) + " x " + std::to_string(rc.bottom - rc.top));
 }
 
-void SampleBuilder::AddFrame(const char *szName, const RECT &rc, COLORREF crFill,
-                             COLORREF crLine, int nLineWidth, int nRound)
+void SampleBuilder::AddFrame(const char *szName, const RECT &rc, COLORREF crFill, COLORREF crLine,
+                             int nLineWidth, int nRound)
 {
     auto *pFrame = new AdFrame;
     pFrame->SetName(szName);

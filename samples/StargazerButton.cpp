@@ -39,8 +39,7 @@ void DrawHill(ArtCanvas &art)
     } stars[] = {{10, 5, 1.6f}, {31, 12, 1.0f}, {54, 4, 1.3f}, {112, 7, 1.8f}, {129, 15, 1.1f}};
     for (const auto &s : stars)
         art.Star(s.x, s.y, s.r * 2, s.r * 0.6f, kStar, true);
-    art.FillBlob({{-20, h + 8}, {30, h - 7}, {84, h - 12}, {130, h - 5}, {w + 20, h + 8}},
-                 kNight);
+    art.FillBlob({{-20, h + 8}, {30, h - 7}, {84, h - 12}, {130, h - 5}, {w + 20, h + 8}}, kNight);
     // The telescope: a tube pointing up to the right on a tripod.
     const float x = 86, y = h - 19;
     art.Line(x, y, x - 5, y + 8, 1, kGold);
@@ -68,10 +67,10 @@ void ComposeStargazerButton(SampleBuilder &b)
     DrawHill(hill);
     b.AddPicture("Hill", hill, "stargazer-hill.png", 4, 173);
 
-    const TextStyle title = {"Georgia", 16, true, false, ToColorRef(kStar), ToColorRef(kNight),
-                             ALIGN_LEFT};
+    const TextStyle title = {"Georgia",          16,        true, false, ToColorRef(kStar),
+                             ToColorRef(kNight), ALIGN_LEFT};
     b.AddText("Blog Name", {40, 5, kWidth - 6, 25}, "Stargazer", title);
-    const TextStyle subtitle = {"Verdana", 10, false, false, RGB(0xAE, 0xB8, 0xD6),
+    const TextStyle subtitle = {"Verdana",          10,        false, false, RGB(0xAE, 0xB8, 0xD6),
                                 ToColorRef(kNight), ALIGN_LEFT};
     b.AddText("Subtitle", {40, 25, kWidth - 6, 38}, "night sky notes", subtitle);
 }

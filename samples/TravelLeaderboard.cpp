@@ -77,8 +77,8 @@ void ComposeTravelLeaderboard(SampleBuilder &b)
 
     b.AddFrame("Title Bar", {0, 0, kWidth, 44}, ToColorRef(kNavy), ToColorRef(kNavy));
     b.AddFrame("Sand Panel", {0, 48, kWidth, 154}, ToColorRef(kSand), ToColorRef(kSand));
-    b.AddFrame("Ad Panel", {11, 51, kWidth - 11, 151}, ToColorRef(kPaper), ToColorRef(kSandLine),
-               1, 10);
+    b.AddFrame("Ad Panel", {11, 51, kWidth - 11, 151}, ToColorRef(kPaper), ToColorRef(kSandLine), 1,
+               10);
 
     ArtCanvas badge(36, 36, kNavy);
     DrawBadge(badge);
@@ -90,10 +90,10 @@ void ComposeTravelLeaderboard(SampleBuilder &b)
     DrawSea(sea);
     b.AddPicture("Sea", sea, "travel-sea.png", 0, 154);
 
-    const TextStyle title = {"Georgia", 22, true, false, RGB(0xFF, 0xFF, 0xFF), ToColorRef(kNavy),
-                             ALIGN_LEFT};
+    const TextStyle title = {"Georgia",         22,        true, false, RGB(0xFF, 0xFF, 0xFF),
+                             ToColorRef(kNavy), ALIGN_LEFT};
     b.AddText("Blog Title", {58, 7, 260, 37}, "Island Hopper", title);
-    const TextStyle tagline = {"Georgia", 14, false, true, RGB(0xE9, 0xD8, 0xB4),
+    const TextStyle tagline = {"Georgia",         14,         false, true, RGB(0xE9, 0xD8, 0xB4),
                                ToColorRef(kNavy), ALIGN_RIGHT};
     b.AddText("Tagline", {360, 10, kWidth - 16, 34},
               "slow travel \xB7 ferry routes \xB7 quiet beaches", tagline);

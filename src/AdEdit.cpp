@@ -60,17 +60,13 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_LBUTTONDBLCLK: OnLButtonDblClk(wParam, lParam); break;
     case WM_MOUSEMOVE: OnMouseMove(wParam, lParam); break;
     case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<HWND>(lParam)); break;
-    case WM_GETDLGCODE:
-        *plResult = DLGC_WANTALLKEYS;
-        return true;
+    case WM_GETDLGCODE: *plResult = DLGC_WANTALLKEYS; return true;
     case WM_KEYDOWN:
         if (m_pOwner)
             m_pOwner->OnCanvasKey(this, static_cast<UINT>(wParam), GetKeyState(VK_SHIFT) < 0);
         break;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        Refresh();
-        break;
+    case WM_KILLFOCUS: Refresh(); break;
     case WM_SETCURSOR:
         if (OnSetCursor(LOWORD(lParam))) {
             *plResult = TRUE;

@@ -28,7 +28,8 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
                              sizeof(settings.ChannelID), szIniPath);
     settings.Startup = GetPrivateProfileIntA(kSection, "Startup", 1, szIniPath) != 0;
     settings.AsyncCode = GetPrivateProfileIntA(kSection, "AsyncCode", 0, szIniPath) != 0;
-    const int nInterval = static_cast<int>(GetPrivateProfileIntA(kSection, "RecoveryInterval", 30, szIniPath));
+    const int nInterval =
+        static_cast<int>(GetPrivateProfileIntA(kSection, "RecoveryInterval", 30, szIniPath));
     settings.RecoveryInterval = nInterval < 1 ? 1 : nInterval > 30 ? 30 : nInterval;
 }
 
@@ -43,9 +44,11 @@ bool SaveSettings(const AppSettings &settings, const char *szIniPath)
     bool bOk = WritePrivateProfileStringA(kSection, "PubID", szPubID, szIniPath) != FALSE;
     bOk = WritePrivateProfileStringA(kSection, "ChannelID", szChannelID, szIniPath) != FALSE && bOk;
     bOk = WritePrivateProfileStringA(kSection, "Startup", settings.Startup ? "1" : "0",
-                                     szIniPath) != FALSE && bOk;
+                                     szIniPath) != FALSE &&
+          bOk;
     bOk = WritePrivateProfileStringA(kSection, "AsyncCode", settings.AsyncCode ? "1" : "0",
-                                     szIniPath) != FALSE && bOk;
+                                     szIniPath) != FALSE &&
+          bOk;
     return bOk;
 }
 

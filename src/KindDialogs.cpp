@@ -44,7 +44,8 @@ constexpr KindDialog kDialogs[] = {
     {OBJ_SHADOW, &NewDialog<TfmShadowProp>, nullptr},
     {OBJ_FRAME, &NewDialog<TfmFrameProp>, &RebuildFramePenAndBrush},
 };
-static_assert(KindTableIsComplete(kDialogs), "one dialog for every kind of AdObjType, in code order");
+static_assert(KindTableIsComplete(kDialogs),
+              "one dialog for every kind of AdObjType, in code order");
 
 const KindDialog *FindKindDialog(int nType)
 {

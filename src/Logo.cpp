@@ -143,11 +143,10 @@ LRESULT CALLBACK LogoWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         EndPaint(hWnd, &ps);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONUP:
-        SendMessageA(GetParent(hWnd), WM_COMMAND,
-                     MAKEWPARAM(GetDlgCtrlID(hWnd), STN_CLICKED), reinterpret_cast<LPARAM>(hWnd));
+        SendMessageA(GetParent(hWnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hWnd), STN_CLICKED),
+                     reinterpret_cast<LPARAM>(hWnd));
         return 0;
     }
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);

@@ -130,7 +130,8 @@ bool PictraUtil::TempFolder(char (&szFolder)[MAX_PATH]) const
 void PictraUtil::DeleteDeadRunsCopies()
 {
     char szFolder[MAX_PATH], szPattern[MAX_PATH];
-    if (!TempFolder(szFolder) || !FormatPath(szPattern, sizeof(szPattern), "%s\\%s", szFolder, "temp*"))
+    if (!TempFolder(szFolder) ||
+        !FormatPath(szPattern, sizeof(szPattern), "%s\\%s", szFolder, "temp*"))
         return;
     WIN32_FIND_DATAA fd;
     HANDLE hFind = FindFirstFileA(szPattern, &fd);
@@ -140,7 +141,8 @@ void PictraUtil::DeleteDeadRunsCopies()
         char szFile[MAX_PATH];
         // A running program's copies are held open and refuse to go; so do this run's own.
         if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsCopyName(fd.cFileName) &&
-            FormatPath(szFile, sizeof(szFile), "%s\\%s", szFolder, fd.cFileName) && !IsOwnTempFile(szFile))
+            FormatPath(szFile, sizeof(szFile), "%s\\%s", szFolder, fd.cFileName) &&
+            !IsOwnTempFile(szFile))
             DeleteFileA(szFile);
     } while (FindNextFileA(hFind, &fd));
     FindClose(hFind);
@@ -196,8 +198,8 @@ const char *PictraUtil::MakeTempFileName(const char *ext)
         if (GetFileAttributesA(szName) != INVALID_FILE_ATTRIBUTES)
             continue;
         // Reading access, so that the claim counts against anyone who would delete the file.
-        HANDLE hFile = CreateFileA(szName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE hFile = CreateFileA(szName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (hFile != INVALID_HANDLE_VALUE) {
             m_ownTempFiles.emplace_back();
             TempName &name = m_ownTempFiles.back();

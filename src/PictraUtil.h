@@ -22,8 +22,8 @@ public:
     bool IsLoaded() const;
     bool GetImageSize(const char *fileName, int *size) override;
     bool DrawImageOnDC(const char *fileName, HDC dc, int x, int y) override;
-    bool CaptureDCtoJPEG(HDC dc, int left, int top, int right, int bottom,
-                         const char *fileName, int quality) override;
+    bool CaptureDCtoJPEG(HDC dc, int left, int top, int right, int bottom, const char *fileName,
+                         int quality) override;
     // Next unused name in the Temp folder, claimed by creating it empty; the text lives until
     // the next call. Empty when the name would not fit MAX_PATH, or when ext holds a path
     // separator or another character no file name may hold.

@@ -50,8 +50,7 @@ std::string RecoveryFile::CopyPathFor(const char *szFolder, unsigned long nProce
 }
 
 RecoveryFile::RecoveryFile(const char *szFolder)
-    : m_folder(szFolder ? szFolder : ""),
-      m_copyPath(CopyPathFor(szFolder, GetCurrentProcessId())),
+    : m_folder(szFolder ? szFolder : ""), m_copyPath(CopyPathFor(szFolder, GetCurrentProcessId())),
       m_infoPath(InfoPathOf(m_copyPath))
 {
 }

@@ -21,7 +21,9 @@ const char kBadFileName[] = "Invalid export image file name, please specify a JP
 
 }  // namespace
 
-TfmExportImage::TfmExportImage() : FormDialog(IDD_EXPORTIMAGE, kControls) {}
+TfmExportImage::TfmExportImage() : FormDialog(IDD_EXPORTIMAGE, kControls)
+{
+}
 
 void TfmExportImage::OnInitDialog()
 {

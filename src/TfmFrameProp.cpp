@@ -18,7 +18,9 @@ const FormDialog::ControlTable kControls = {
     {{IDC_PROP_LINECOLOR, IDC_PROP_COLOR}, {IDC_PROP_BGCOLORBTN, IDC_PROP_BGCOLOR}}};
 }  // namespace
 
-TfmFrameProp::TfmFrameProp() : ObjectDialog(IDD_FRAMEPROP, kControls) {}
+TfmFrameProp::TfmFrameProp() : ObjectDialog(IDD_FRAMEPROP, kControls)
+{
+}
 
 void TfmFrameProp::OnInitDialog()
 {
@@ -50,8 +52,9 @@ bool TfmFrameProp::TransferObject(bool bToObject)
     StoreName();
     RECT rc = ReadPosition();
     pFrame->SetPos(&rc);
-    pFrame->m_nRoundCorner =
-        fields::IsChecked(hDlg, IDC_FRAME_ROUNDCHECK) ? fields::GetInt(hDlg, IDC_FRAME_ROUNDCORNER) : 0;
+    pFrame->m_nRoundCorner = fields::IsChecked(hDlg, IDC_FRAME_ROUNDCHECK)
+                                 ? fields::GetInt(hDlg, IDC_FRAME_ROUNDCORNER)
+                                 : 0;
     pFrame->m_nLineWidth = fields::GetInt(hDlg, IDC_PROP_LINEWIDTH);
     pFrame->m_nLineStyle = linestyle::SelectedCode(hDlg, IDC_PROP_LINETYPE);
     pFrame->m_crLine = colorpanel::GetColor(hDlg, IDC_PROP_COLOR);

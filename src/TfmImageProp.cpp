@@ -37,7 +37,9 @@ const char *ExtensionOf(const char *szPath)
 
 }  // namespace
 
-TfmImageProp::TfmImageProp() : ObjectDialog(IDD_IMAGEPROP, kControls) {}
+TfmImageProp::TfmImageProp() : ObjectDialog(IDD_IMAGEPROP, kControls)
+{
+}
 
 bool TfmImageProp::TransferObject(bool bToObject)
 {

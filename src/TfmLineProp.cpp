@@ -7,17 +7,18 @@
 #include "resource.h"
 
 namespace {
-const FormDialog::ControlTable kControls = {
-    {{IDC_LINE_STARTX, 0, 1000},
-     {IDC_LINE_STARTY, 0, 1000},
-     {IDC_LINE_ENDX, 0, 1000},
-     {IDC_LINE_ENDY, 0, 1000},
-     {IDC_PROP_LINEWIDTH, 1, 5}},
-    {{IDC_PROP_NAME, AD_NAME_SIZE - 1}},
-    {{IDC_PROP_LINECOLOR, IDC_PROP_COLOR}}};
+const FormDialog::ControlTable kControls = {{{IDC_LINE_STARTX, 0, 1000},
+                                             {IDC_LINE_STARTY, 0, 1000},
+                                             {IDC_LINE_ENDX, 0, 1000},
+                                             {IDC_LINE_ENDY, 0, 1000},
+                                             {IDC_PROP_LINEWIDTH, 1, 5}},
+                                            {{IDC_PROP_NAME, AD_NAME_SIZE - 1}},
+                                            {{IDC_PROP_LINECOLOR, IDC_PROP_COLOR}}};
 }  // namespace
 
-TfmLineProp::TfmLineProp() : ObjectDialog(IDD_LINEPROP, kControls) {}
+TfmLineProp::TfmLineProp() : ObjectDialog(IDD_LINEPROP, kControls)
+{
+}
 
 void TfmLineProp::OnInitDialog()
 {

@@ -11,7 +11,9 @@ const FormDialog::ControlTable kControls = {
     {}};
 }  // namespace
 
-TfmShadowProp::TfmShadowProp() : ObjectDialog(IDD_SHADOWPROP, kControls) {}
+TfmShadowProp::TfmShadowProp() : ObjectDialog(IDD_SHADOWPROP, kControls)
+{
+}
 
 bool TfmShadowProp::TransferObject(bool bToObject)
 {

@@ -18,7 +18,9 @@ const char kEmptyText[] = "The content of the text object can not be empty.";
 
 }  // namespace
 
-TfmTextProp::TfmTextProp() : ObjectDialog(IDD_TEXTPROP, kControls) {}
+TfmTextProp::TfmTextProp() : ObjectDialog(IDD_TEXTPROP, kControls)
+{
+}
 
 bool TfmTextProp::TransferObject(bool bToObject)
 {

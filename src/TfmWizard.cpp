@@ -13,16 +13,11 @@
 namespace {
 
 const layout::Place kPlaces[] = {
-    {IDC_WIZARD_LABEL1, 24, 56, 0, 0},
-    {IDC_WIZARD_SAMPLE, 36, 88, 0, 0},
-    {IDC_WIZARD_SAMPLEFILE, 54, 116, 323, 19},
-    {IDC_WIZARD_BROWSESAMPLE, 384, 112, 33, 27},
-    {IDC_WIZARD_NEW, 37, 145, 0, 0},
-    {IDC_WIZARD_OPEN, 38, 175, 0, 0},
-    {IDC_WIZARD_OPENFILE, 55, 200, 322, 19},
-    {IDC_WIZARD_BROWSEOPEN, 384, 196, 35, 27},
-    {IDC_WIZARD_STARTUP, 27, 242, 0, 0},
-    {IDC_WIZARD_OK, 352, 239, 80, 27},
+    {IDC_WIZARD_LABEL1, 24, 56, 0, 0},         {IDC_WIZARD_SAMPLE, 36, 88, 0, 0},
+    {IDC_WIZARD_SAMPLEFILE, 54, 116, 323, 19}, {IDC_WIZARD_BROWSESAMPLE, 384, 112, 33, 27},
+    {IDC_WIZARD_NEW, 37, 145, 0, 0},           {IDC_WIZARD_OPEN, 38, 175, 0, 0},
+    {IDC_WIZARD_OPENFILE, 55, 200, 322, 19},   {IDC_WIZARD_BROWSEOPEN, 384, 196, 35, 27},
+    {IDC_WIZARD_STARTUP, 27, 242, 0, 0},       {IDC_WIZARD_OK, 352, 239, 80, 27},
 };
 
 const COLORREF kWelcomeColor = RGB(0, 0, 128);
@@ -78,18 +73,14 @@ void TfmWizard::OnCommand(int nId, int nNotifyCode, HWND)
     switch (nId) {
     case IDC_WIZARD_SAMPLE:
     case IDC_WIZARD_NEW:
-    case IDC_WIZARD_OPEN:
-        ChoiceClick(nId);
-        break;
+    case IDC_WIZARD_OPEN: ChoiceClick(nId); break;
     case IDC_WIZARD_BROWSESAMPLE:
         Browse("Samples", "Open Sample Template", IDC_WIZARD_SAMPLEFILE);
         break;
     case IDC_WIZARD_BROWSEOPEN:
         Browse("Output", "Open Ornamo Template", IDC_WIZARD_OPENFILE);
         break;
-    case IDC_WIZARD_OK:
-        btnOKClick();
-        break;
+    case IDC_WIZARD_OK: btnOKClick(); break;
     }
 }
 
@@ -130,7 +121,7 @@ bool TfmWizard::CommitChoice()
         FChoice = CHOICE_NEW;
     } else {
         const int nEditId = fields::IsChecked(hDlg, IDC_WIZARD_SAMPLE) ? IDC_WIZARD_SAMPLEFILE
-                                                                        : IDC_WIZARD_OPENFILE;
+                                                                       : IDC_WIZARD_OPENFILE;
         if (!TakeTemplateFile(nEditId))
             return false;
         FChoice = CHOICE_OPEN;

@@ -9,8 +9,7 @@
 
 #include "misc/ReplacementFile.h"
 
-CxFile::CxFile()
-    : m_fp(nullptr), m_bFailed(false), m_nSize(0)
+CxFile::CxFile() : m_fp(nullptr), m_bFailed(false), m_nSize(0)
 {
     m_szTarget[0] = '\0';
     m_szTemp[0] = '\0';
@@ -144,8 +143,7 @@ bool CxFile::ReadBuf(void *szBuf, DWORD dwSize)
     if (dwSize == 0)
         return true;
     // Checked first, so that a damaged file never leaves half a field behind.
-    if (static_cast<long long>(dwSize) > GetRemaining() ||
-        fread(szBuf, 1, dwSize, m_fp) != dwSize)
+    if (static_cast<long long>(dwSize) > GetRemaining() || fread(szBuf, 1, dwSize, m_fp) != dwSize)
         return Fail();
     return true;
 }
@@ -192,8 +190,7 @@ bool CxFile::Skip(DWORD dwSize)
 {
     if (!Usable())
         return false;
-    if (static_cast<long long>(dwSize) > GetRemaining() ||
-        _fseeki64(m_fp, dwSize, SEEK_CUR) != 0)
+    if (static_cast<long long>(dwSize) > GetRemaining() || _fseeki64(m_fp, dwSize, SEEK_CUR) != 0)
         return Fail();
     return true;
 }

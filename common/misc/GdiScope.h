@@ -7,7 +7,10 @@ namespace gdi {
 // Selects an object into a DC and puts the previous one back when leaving the scope.
 class SelectScope {
 public:
-    SelectScope(HDC hDC, HGDIOBJ hObj) : m_hDC(hDC), m_hOld(hObj ? SelectObject(hDC, hObj) : nullptr) {}
+    SelectScope(HDC hDC, HGDIOBJ hObj)
+        : m_hDC(hDC), m_hOld(hObj ? SelectObject(hDC, hObj) : nullptr)
+    {
+    }
     ~SelectScope()
     {
         if (m_hOld)

@@ -13,7 +13,8 @@ const char *const kPrefixes[] = {"atp", "orn"};
 
 bool IsReplacementName(const char *szName, const char *szPrefix)
 {
-    if (strlen(szName) != 11 || _strnicmp(szName, szPrefix, 3) != 0 || _stricmp(szName + 7, ".tmp") != 0)
+    if (strlen(szName) != 11 || _strnicmp(szName, szPrefix, 3) != 0 ||
+        _stricmp(szName + 7, ".tmp") != 0)
         return false;
     for (int i = 3; i < 7; i++) {
         if (!isxdigit(static_cast<unsigned char>(szName[i])))
@@ -44,7 +45,8 @@ void ClearDead(const char *szFolder)
 {
     for (const char *szPrefix : kPrefixes) {
         char szPattern[MAX_PATH];
-        if (snprintf(szPattern, sizeof(szPattern), "%s%s????.tmp", szFolder, szPrefix) >= (int)sizeof(szPattern))
+        if (snprintf(szPattern, sizeof(szPattern), "%s%s????.tmp", szFolder, szPrefix) >=
+            (int)sizeof(szPattern))
             return;
         WIN32_FIND_DATAA fd;
         HANDLE hFind = FindFirstFileA(szPattern, &fd);
@@ -53,8 +55,10 @@ void ClearDead(const char *szFolder)
         do {
             char szFile[MAX_PATH];
             // A save under way holds its file without sharing: the delete fails on it.
-            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsReplacementName(fd.cFileName, szPrefix) &&
-                snprintf(szFile, sizeof(szFile), "%s%s", szFolder, fd.cFileName) < (int)sizeof(szFile))
+            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                IsReplacementName(fd.cFileName, szPrefix) &&
+                snprintf(szFile, sizeof(szFile), "%s%s", szFolder, fd.cFileName) <
+                    (int)sizeof(szFile))
                 DeleteFileA(szFile);
         } while (FindNextFileA(hFind, &fd));
         FindClose(hFind);
@@ -73,15 +77,18 @@ HANDLE Create(const char *szTarget, const char *szPrefix, char (&szTemp)[MAX_PAT
     for (unsigned i = 0; i < 0x10000; i++) {
         char szName[MAX_PATH];
         const unsigned nUnique = (nStart + i) & 0xFFFF;
-        if (snprintf(szName, sizeof(szName), "%s%s%04X.tmp", szFolder, szPrefix, nUnique) >= (int)sizeof(szName))
+        if (snprintf(szName, sizeof(szName), "%s%s%04X.tmp", szFolder, szPrefix, nUnique) >=
+            (int)sizeof(szName))
             return INVALID_HANDLE_VALUE;
-        HANDLE hFile = CreateFileA(szName, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE hFile = CreateFileA(szName, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (hFile != INVALID_HANDLE_VALUE) {
             strcpy(szTemp, szName);
             return hFile;
         }
         const DWORD dwErr = GetLastError();
-        if (dwErr != ERROR_FILE_EXISTS && dwErr != ERROR_ALREADY_EXISTS && dwErr != ERROR_SHARING_VIOLATION)
+        if (dwErr != ERROR_FILE_EXISTS && dwErr != ERROR_ALREADY_EXISTS &&
+            dwErr != ERROR_SHARING_VIOLATION)
             return INVALID_HANDLE_VALUE;
     }
     return INVALID_HANDLE_VALUE;

@@ -109,8 +109,8 @@ bool WriteAll(HANDLE hFile, const void *pData, size_t nSize)
 
 bool ReadWholeFile(const char *szPath, std::string *pBytes)
 {
-    HANDLE hFile = szPath ? CreateFileA(szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+    HANDLE hFile = szPath ? CreateFileA(szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
                           : INVALID_HANDLE_VALUE;
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
@@ -119,8 +119,10 @@ bool ReadWholeFile(const char *szPath, std::string *pBytes)
     bool bRead = GetFileSizeEx(hFile, &size) && size.QuadPart <= 0x7FFFFFFF;
     if (bRead) {
         pBytes->resize(static_cast<size_t>(size.QuadPart));
-        bRead = size.QuadPart == 0 || (ReadFile(hFile, &(*pBytes)[0], static_cast<DWORD>(size.QuadPart), &nRead, nullptr) &&
-                                       nRead == static_cast<DWORD>(size.QuadPart));
+        bRead =
+            size.QuadPart == 0 ||
+            (ReadFile(hFile, &(*pBytes)[0], static_cast<DWORD>(size.QuadPart), &nRead, nullptr) &&
+             nRead == static_cast<DWORD>(size.QuadPart));
     }
     CloseHandle(hFile);
     return bRead;

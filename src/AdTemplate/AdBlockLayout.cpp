@@ -27,8 +27,8 @@ int GetSampleAdLineCount(const SampleAd *pAd)
 
 COLORREF GetAdLabelColor(COLORREF crBorder)
 {
-    bool bLight = GetRValue(crBorder) > 160 && GetGValue(crBorder) > 160 &&
-                  GetBValue(crBorder) > 160;
+    bool bLight =
+        GetRValue(crBorder) > 160 && GetGValue(crBorder) > 160 && GetBValue(crBorder) > 160;
     return bLight ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
@@ -93,7 +93,8 @@ static void LayOutLines(const SampleAd *pAd, bool bHorizontal, AdBoxLayout *pBox
     long long nStart = 0;
     if (!bHorizontal)
         nStart = ((long long)rcBox.bottom - rcBox.top - 4 -
-                  (long long)pBox->nLineCount * AD_LINE_HEIGHT) / 2;
+                  (long long)pBox->nLineCount * AD_LINE_HEIGHT) /
+                 2;
     const int nLeft = AddClamped(rcBox.left, 2);
     const int nRight = AddClamped(rcBox.right, -2);
     const int nTop = ClampToInt((long long)rcBox.top + 2 + nStart);
@@ -130,8 +131,8 @@ bool GetAdBlockLayout(const AdSense *pAdSense, AdBlockLayout *pLayout)
         pLayout->rcLabel.top = AddClamped(rcUnit.bottom, -AD_LABEL_HEIGHT);
     else
         pLayout->rcLabel.bottom = AddClamped(rcUnit.top, AD_LABEL_HEIGHT);
-    pLayout->uLabelFormat = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER |
-                            (bHorizontal ? DT_RIGHT : DT_LEFT);
+    pLayout->uLabelFormat =
+        DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | (bHorizontal ? DT_RIGHT : DT_LEFT);
     pLayout->crLabel = GetAdLabelColor(info.crBorder);
 
     pLayout->nAds = n;

@@ -12,24 +12,24 @@ extern const char AD_LABEL_TEXT[];  // "Ads by Google"
 enum AdLinePart { AD_PART_TITLE, AD_PART_TEXT, AD_PART_URL };
 
 struct AdLineBox {
-    RECT rc;           // the line's rectangle; drawing clips to it
-    int nPart;         // AdLinePart: selects font and colour
+    RECT rc;    // the line's rectangle; drawing clips to it
+    int nPart;  // AdLinePart: selects font and colour
     const char *szText;
-    int nLength;       // characters to draw: the text may fill its field without terminator
+    int nLength;  // characters to draw: the text may fill its field without terminator
 };
 
 struct AdBoxLayout {
-    RECT rcBox;        // filled with the background colour
-    int nLineCount;    // the ad's measured line count
-    int nAdHeight;     // the ad's measured height
-    int nLines;        // entries of line[] in use
+    RECT rcBox;      // filled with the background colour
+    int nLineCount;  // the ad's measured line count
+    int nAdHeight;   // the ad's measured height
+    int nLines;      // entries of line[] in use
     AdLineBox line[AD_TITLE_LINES + AD_TEXT_LINES + 1];
 };
 
 struct AdBlockLayout {
-    RECT rcUnit;       // filled with the border colour
+    RECT rcUnit;  // filled with the border colour
     RECT rcLabel;
-    UINT uLabelFormat; // DrawText flags of the label, alignment included
+    UINT uLabelFormat;  // DrawText flags of the label, alignment included
     COLORREF crLabel;
     int nAdWidth;
     int nTotalLines;

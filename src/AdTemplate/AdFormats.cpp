@@ -60,8 +60,12 @@ void GetAdTitleFont(int nCode, LOGFONTA *plf)
 {
     LONG nHeight = -11;
     switch (nCode) {
-    case 4: case 5: nHeight = -12; break;
-    case 6: case 7: case 8: case 12: nHeight = -10; break;
+    case 4:
+    case 5: nHeight = -12; break;
+    case 6:
+    case 7:
+    case 8:
+    case 12: nHeight = -10; break;
     default: break;
     }
     MakeAdFont(plf, "Verdana", nHeight, FW_BOLD, 1);
@@ -72,7 +76,10 @@ void GetAdTextFont(int nCode, LOGFONTA *plf)
     bool bHorizontal = IsHorizontalAdFormat(nCode) || !GetAdFormat(nCode);
     LONG nHeight = -10;
     switch (nCode) {
-    case 4: case 5: case 10: case 11: nHeight = -11; break;
+    case 4:
+    case 5:
+    case 10:
+    case 11: nHeight = -11; break;
     default: break;
     }
     MakeAdFont(plf, bHorizontal ? "Arial" : "Tahoma", nHeight, FW_NORMAL, 0);

@@ -9,7 +9,7 @@ struct AdFormat {
     int nHeight;
     const char *szFormatText;  // google_ad_format
     int nAdCount;
-    const SampleAd *pAds;      // nAdCount records
+    const SampleAd *pAds;  // nAdCount records
 };
 
 // The format of a code 1 to AD_FORMAT_COUNT, or null.

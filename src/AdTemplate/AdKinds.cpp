@@ -20,7 +20,9 @@ RECT AroundAdUnit(const RECT &rcAd)
 }
 
 // Pictures and texts start where their defaults put them.
-void PlaceAtDefaults(AdObj *, const RECT &) {}
+void PlaceAtDefaults(AdObj *, const RECT &)
+{
+}
 
 // A horizontal line two pixels above the ad unit, as wide as the unit.
 void PlaceAboveAdUnit(AdObj *pObj, const RECT &rcAd)
@@ -53,17 +55,17 @@ const char *PictureFileOf(const AdObj &obj)
 
 constexpr AdKind kKinds[] = {
     // The ad unit takes its size from its format: it moves but never resizes.
-    {OBJ_ADSENSE, nullptr, &NewObject<AdSense>, &CloneAdSense, false, nullptr, DRAG_MOVE,
-     nullptr, sizeof(AdSense)},
+    {OBJ_ADSENSE, nullptr, &NewObject<AdSense>, &CloneAdSense, false, nullptr, DRAG_MOVE, nullptr,
+     sizeof(AdSense)},
     {OBJ_IMAGE, "Image", &NewObject<Pictra>, &ClonePicture, true, &PlaceAtDefaults,
      DRAG_MOVE_AND_RESIZE, &PictureFileOf, sizeof(Pictra)},
-    {OBJ_TEXT, "Text", &NewObject<AdText>, &CloneText, true, &PlaceAtDefaults,
-     DRAG_MOVE_AND_RESIZE, nullptr, sizeof(AdText)},
+    {OBJ_TEXT, "Text", &NewObject<AdText>, &CloneText, true, &PlaceAtDefaults, DRAG_MOVE_AND_RESIZE,
+     nullptr, sizeof(AdText)},
     // Lines and shadows are placed through their dialogs only.
-    {OBJ_LINE, "Line", &NewObject<AdLine>, &CloneLine, true, &PlaceAboveAdUnit, DRAG_NONE,
-     nullptr, sizeof(AdLine)},
-    {OBJ_SHADOW, "Shadow", &NewObject<AdShadow>, &CloneShadow, true, &PlaceAroundAdUnit,
-     DRAG_NONE, nullptr, sizeof(AdShadow)},
+    {OBJ_LINE, "Line", &NewObject<AdLine>, &CloneLine, true, &PlaceAboveAdUnit, DRAG_NONE, nullptr,
+     sizeof(AdLine)},
+    {OBJ_SHADOW, "Shadow", &NewObject<AdShadow>, &CloneShadow, true, &PlaceAroundAdUnit, DRAG_NONE,
+     nullptr, sizeof(AdShadow)},
     {OBJ_FRAME, "Frame", &NewObject<AdFrame>, &CloneFrame, true, &PlaceAroundAdUnitOnPlane,
      DRAG_MOVE_AND_RESIZE, nullptr, sizeof(AdFrame)},
 };

@@ -6,8 +6,8 @@
 
 // How the editing canvas may drag an object of a kind, with the mouse or the arrow keys.
 enum AdDrag {
-    DRAG_NONE,            // placed through its dialog only
-    DRAG_MOVE,            // moved, never resized
+    DRAG_NONE,  // placed through its dialog only
+    DRAG_MOVE,  // moved, never resized
     DRAG_MOVE_AND_RESIZE
 };
 

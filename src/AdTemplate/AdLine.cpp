@@ -2,8 +2,8 @@
 #include "misc/GdiUtil.h"
 
 AdLine::AdLine()
-    : AdObj(OBJ_LINE), m_nWidth(0), m_nStyle(0), m_crLine(0), m_hPen(nullptr),
-      m_ptStart{0, 0}, m_ptEnd{0, 0}, m_reserved{}
+    : AdObj(OBJ_LINE), m_nWidth(0), m_nStyle(0), m_crLine(0),
+      m_hPen(nullptr), m_ptStart{0, 0}, m_ptEnd{0, 0}, m_reserved{}
 {
     Reset();
 }

@@ -19,8 +19,8 @@ int PenStyleFromCode(int nStyle)
 }
 
 AdObj::AdObj(int nType)
-    : m_nType(nType), m_rcPos{0, 0, 0, 0}, m_bSelected(false), m_szName{},
-      m_nOffsetX(0), m_nOffsetY(0)
+    : m_nType(nType), m_rcPos{0, 0, 0, 0}, m_bSelected(false), m_szName{}, m_nOffsetX(0),
+      m_nOffsetY(0)
 {
 }
 

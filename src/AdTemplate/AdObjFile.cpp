@@ -269,8 +269,8 @@ bool AdText::Save(CxFile *pFile)
            pFile->WriteInt(m_nAlign) && pFile->WriteInt(m_lf.lfHeight) &&
            pFile->WriteInt(m_lf.lfWeight) && pFile->WriteDword(m_lf.lfItalic) &&
            pFile->WriteDword(m_lf.lfUnderline) && pFile->WriteDword(m_lf.lfStrikeOut) &&
-           pFile->WriteDword(m_lf.lfCharSet) &&
-           pFile->WriteString(m_lf.lfFaceName, LF_FACESIZE) && WriteTail(pFile, m_reserved);
+           pFile->WriteDword(m_lf.lfCharSet) && pFile->WriteString(m_lf.lfFaceName, LF_FACESIZE) &&
+           WriteTail(pFile, m_reserved);
 }
 
 bool AdText::Load(CxFile *pFile)
@@ -323,16 +323,14 @@ bool AdShadow::Save(CxFile *pFile)
 {
     if (!pFile)
         return false;
-    return WriteHead(pFile, *this) && pFile->WriteDword(m_nValue) &&
-           WriteTail(pFile, m_reserved);
+    return WriteHead(pFile, *this) && pFile->WriteDword(m_nValue) && WriteTail(pFile, m_reserved);
 }
 
 bool AdShadow::Load(CxFile *pFile)
 {
     if (!pFile)
         return false;
-    return ReadHead(pFile, this) && pFile->ReadDword(&m_nValue) &&
-           ReadTail(pFile, &m_reserved);
+    return ReadHead(pFile, this) && pFile->ReadDword(&m_nValue) && ReadTail(pFile, &m_reserved);
 }
 
 // --- AdFrame ---------------------------------------------------------------------------
@@ -353,12 +351,12 @@ bool AdFrame::Load(CxFile *pFile)
 {
     if (!pFile)
         return false;
-    if (!ReadHead(pFile, this) || !pFile->ReadInt(&m_nFrameType) ||
-        !ReadColor(pFile, &m_crBack) || !pFile->ReadInt(&m_nLineWidth) ||
-        !pFile->ReadInt(&m_nLineStyle) || !pFile->ReadInt(&m_nRoundCorner) ||
-        !ReadColor(pFile, &m_crLine) || !pFile->ReadString(m_szExtra, AD_PATH_SIZE) ||
-        !ReadColor(pFile, &m_crExtra1) || !ReadColor(pFile, &m_crExtra2) ||
-        !pFile->ReadDword(&m_nExtra) || !ReadTail(pFile, &m_reserved))
+    if (!ReadHead(pFile, this) || !pFile->ReadInt(&m_nFrameType) || !ReadColor(pFile, &m_crBack) ||
+        !pFile->ReadInt(&m_nLineWidth) || !pFile->ReadInt(&m_nLineStyle) ||
+        !pFile->ReadInt(&m_nRoundCorner) || !ReadColor(pFile, &m_crLine) ||
+        !pFile->ReadString(m_szExtra, AD_PATH_SIZE) || !ReadColor(pFile, &m_crExtra1) ||
+        !ReadColor(pFile, &m_crExtra2) || !pFile->ReadDword(&m_nExtra) ||
+        !ReadTail(pFile, &m_reserved))
         return false;
     if (m_hPen)
         UpdatePen();

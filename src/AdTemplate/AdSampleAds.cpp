@@ -5,45 +5,52 @@
 
 const SampleAd g_sampleAdsLeaderboard[4] = {
     {{"Heirloom Tomato Seeds"},
-     {"Over 200 rare varieties in stock.", "Free shipping on your first order."}, ""},
+     {"Over 200 rare varieties in stock.", "Free shipping on your first order."},
+     ""},
     {{"Raised Garden Beds"},
      {"Cedar kits that snap together fast.", "No tools needed, ready in an hour.",
-      "Sizes for patios and backyards."}, ""},
+      "Sizes for patios and backyards."},
+     ""},
     {{"Drip Irrigation Kits"},
      {"Water every plant at its roots.", "Save up to half of your water bill.",
-      "Timers and hoses included in kit."}, ""},
+      "Timers and hoses included in kit."},
+     ""},
     {{"Organic Compost Bins"},
      {"Turn kitchen scraps into rich soil.", "Rotating drums finish in 4 weeks.",
-      "Odour-free design for small yards."}, ""},
+      "Odour-free design for small yards."},
+     ""},
 };
 
 const SampleAd g_sampleAdsBanner[2] = {
     {{"Spring Bulb Sale"},
-     {"Tulips, daffodils and crocus bulbs.", "Order now and plant before frost."}, ""},
+     {"Tulips, daffodils and crocus bulbs.", "Order now and plant before frost."},
+     ""},
     {{"Pruning Shears Pro"},
-     {"Forged steel blades stay sharp.", "Lifetime warranty on every pair."}, ""},
+     {"Forged steel blades stay sharp.", "Lifetime warranty on every pair."},
+     ""},
 };
 
 const SampleAd g_sampleAdsHalfBanner[1] = {
     {{"Garden Gloves Outlet"},
-     {"Thorn-proof leather for rose lovers.", "Every size from kids up to XXL, too."}, ""},
+     {"Thorn-proof leather for rose lovers.", "Every size from kids up to XXL, too."},
+     ""},
 };
 
 const SampleAd g_sampleAdsSkyscraper[4] = {
     {{"Heirloom Seeds", "Rare Varieties"},
-     {"Tomatoes, beans and", "squash from old farms.", "Packed fresh each season", "for home gardeners."},
+     {"Tomatoes, beans and", "squash from old farms.", "Packed fresh each season",
+      "for home gardeners."},
      "www.seedvault.example"},
     {{"Cedar Garden", "Beds in a Box"},
-     {"Snap-together kits", "for patios and yards.", "No tools required.",
-      "Ships flat to your", "door in two days."},
+     {"Snap-together kits", "for patios and yards.", "No tools required.", "Ships flat to your",
+      "door in two days."},
      "www.cedarbeds.example"},
     {{"Drip Watering", "Made Simple"},
      {"Roots get the water,", "weeds stay thirsty.", "Timer included in kit.",
       "Fits any garden hose.", "Set up in minutes."},
      "www.driplines.example"},
     {{"Compost Tumblers"},
-     {"Rich soil in a month.", "Odour-free design.", "Fits balconies too.",
-      "Free shipping today."},
+     {"Rich soil in a month.", "Odour-free design.", "Fits balconies too.", "Free shipping today."},
      "www.compostco.example"},
 };
 
@@ -68,10 +75,12 @@ const SampleAd g_sampleAdsWideSkyscraper[5] = {
 
 const SampleAd g_sampleAdsVerticalBanner[2] = {
     {{"Lawn Care Kits", "Greener Grass"},
-     {"Seed, feed and weed", "in one handy bag that", "covers 500 square feet", "of tired, patchy lawn."},
+     {"Seed, feed and weed", "in one handy bag that", "covers 500 square feet",
+      "of tired, patchy lawn."},
      "www.lawnpal.example"},
     {{"Garden Lights", "Solar Powered"},
-     {"Charge by day, glow", "all night long by paths.", "No wiring is needed.", "Weatherproof all year."},
+     {"Charge by day, glow", "all night long by paths.", "No wiring is needed.",
+      "Weatherproof all year."},
      "www.sunpath.example"},
 };
 
@@ -125,9 +134,7 @@ const SampleAd g_sampleAdsSquare[3] = {
 };
 
 const SampleAd g_sampleAdsSmallSquare[2] = {
-    {{"Heirloom Seeds"},
-     {"Rare tomatoes and beans."},
-     "www.seedvault.example"},
+    {{"Heirloom Seeds"}, {"Rare tomatoes and beans."}, "www.seedvault.example"},
     {{"Cedar Garden Beds"},
      {"Snap-together kits for", "patios and backyards."},
      "www.cedarbeds.example"},
@@ -141,6 +148,7 @@ const SampleAd g_sampleAdsSmallRectangle[1] = {
 
 const SampleAd g_sampleAdsButton[1] = {
     {{"Compost Bins", "Rich Soil Fast"},
-     {"Kitchen scraps become", "dark garden soil in", "only four weeks with", "no smell in the kitchen."},
+     {"Kitchen scraps become", "dark garden soil in", "only four weeks with",
+      "no smell in the kitchen."},
      "www.compostco.example"},
 };

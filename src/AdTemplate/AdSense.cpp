@@ -20,8 +20,8 @@ void AdSenseInfo::SetDefaults()
 
 AdSense::AdSense()
     : AdObj(OBJ_ADSENSE), m_info{}, m_ads{}, m_nAdCount(0), m_hTitleFont(nullptr),
-      m_hTextFont(nullptr), m_hURLFont(nullptr), m_hLabelFont(nullptr),
-      m_hBorderBrush(nullptr), m_hBGBrush(nullptr), m_reserved{}
+      m_hTextFont(nullptr), m_hURLFont(nullptr), m_hLabelFont(nullptr), m_hBorderBrush(nullptr),
+      m_hBGBrush(nullptr), m_reserved{}
 {
     Reset();
 }

@@ -10,9 +10,9 @@
 
 AdSenseTemplate::AdSenseTemplate()
     : m_szFile{}, m_dwReserved{}, m_szReserved{}, m_nMarginLeft(0), m_nMarginRight(0),
-      m_nMarginTop(0), m_nMarginBottom(0), m_nMaxMargin(TEMPLATE_MAX_MARGIN),
-      m_pList(new CxList), m_pCurrent(nullptr), m_pAdSense(nullptr),
-      m_pFile(NewFileObject()), m_bModified(false), m_szMadeName{}, m_szCode{}
+      m_nMarginTop(0), m_nMarginBottom(0), m_nMaxMargin(TEMPLATE_MAX_MARGIN), m_pList(new CxList),
+      m_pCurrent(nullptr), m_pAdSense(nullptr), m_pFile(NewFileObject()),
+      m_bModified(false), m_szMadeName{}, m_szCode{}
 {
     m_pAdSense = new AdSense;
     Add(m_pAdSense);
@@ -153,15 +153,23 @@ bool AdSenseTemplate::GetBounds(int *pLeft, int *pTop, int *pRight, int *pBottom
     int nLeft = 10000, nTop = 10000, nRight = 0, nBottom = 0;
     for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext()) {
         const RECT &rc = pObj->m_rcPos;
-        if (rc.left < nLeft) nLeft = rc.left;
-        if (rc.top < nTop) nTop = rc.top;
-        if (rc.right > nRight) nRight = rc.right;
-        if (rc.bottom > nBottom) nBottom = rc.bottom;
+        if (rc.left < nLeft)
+            nLeft = rc.left;
+        if (rc.top < nTop)
+            nTop = rc.top;
+        if (rc.right > nRight)
+            nRight = rc.right;
+        if (rc.bottom > nBottom)
+            nBottom = rc.bottom;
     }
-    if (pLeft) *pLeft = nLeft;
-    if (pTop) *pTop = nTop;
-    if (pRight) *pRight = nRight;
-    if (pBottom) *pBottom = nBottom;
+    if (pLeft)
+        *pLeft = nLeft;
+    if (pTop)
+        *pTop = nTop;
+    if (pRight)
+        *pRight = nRight;
+    if (pBottom)
+        *pBottom = nBottom;
     return true;
 }
 
@@ -213,8 +221,10 @@ bool AdSenseTemplate::GetPictureSize(int *pWidth, int *pHeight)
 {
     RECT rc;
     GetPictureRect(&rc);
-    if (pWidth) *pWidth = ClampToInt((long long)rc.right - rc.left);
-    if (pHeight) *pHeight = ClampToInt((long long)rc.bottom - rc.top);
+    if (pWidth)
+        *pWidth = ClampToInt((long long)rc.right - rc.left);
+    if (pHeight)
+        *pHeight = ClampToInt((long long)rc.bottom - rc.top);
     return true;
 }
 
@@ -236,7 +246,19 @@ int AdSenseTemplate::ClampMargin(int nMargin) const
     return nMargin > m_nMaxMargin ? m_nMaxMargin : nMargin;
 }
 
-void AdSenseTemplate::SetMarginLeft(int nMargin) { m_nMarginLeft = ClampMargin(nMargin); }
-void AdSenseTemplate::SetMarginRight(int nMargin) { m_nMarginRight = ClampMargin(nMargin); }
-void AdSenseTemplate::SetMarginTop(int nMargin) { m_nMarginTop = ClampMargin(nMargin); }
-void AdSenseTemplate::SetMarginBottom(int nMargin) { m_nMarginBottom = ClampMargin(nMargin); }
+void AdSenseTemplate::SetMarginLeft(int nMargin)
+{
+    m_nMarginLeft = ClampMargin(nMargin);
+}
+void AdSenseTemplate::SetMarginRight(int nMargin)
+{
+    m_nMarginRight = ClampMargin(nMargin);
+}
+void AdSenseTemplate::SetMarginTop(int nMargin)
+{
+    m_nMarginTop = ClampMargin(nMargin);
+}
+void AdSenseTemplate::SetMarginBottom(int nMargin)
+{
+    m_nMarginBottom = ClampMargin(nMargin);
+}

@@ -81,11 +81,13 @@ void WriteShowAdsScript(CodeWriter &code, const AdSenseInfo &info)
 void WriteAsyncAdScript(CodeWriter &code, const AdSenseInfo &info)
 {
     // In the script's address the ID is a query value; in the ins it is an attribute.
-    code.Write("      <script async src=\"%s?client=ca-%s\" crossorigin=\"anonymous\"></script>\r\n",
-               kAsyncAdScriptAddress, PercentEncode(info.szPubID, kIDMax).c_str());
-    code.Write("      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:%dpx;height:%dpx\" "
-               "data-ad-client=\"ca-%s\"",
-               info.nWidth, info.nHeight, EscapeAttribute(info.szPubID, kIDMax).c_str());
+    code.Write(
+        "      <script async src=\"%s?client=ca-%s\" crossorigin=\"anonymous\"></script>\r\n",
+        kAsyncAdScriptAddress, PercentEncode(info.szPubID, kIDMax).c_str());
+    code.Write(
+        "      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:%dpx;height:%dpx\" "
+        "data-ad-client=\"ca-%s\"",
+        info.nWidth, info.nHeight, EscapeAttribute(info.szPubID, kIDMax).c_str());
     if (info.szChannelID[0])
         code.Write(" data-ad-channel=\"%s\"", EscapeAttribute(info.szChannelID, kIDMax).c_str());
     code.Write("></ins>\r\n");
@@ -115,7 +117,8 @@ const char *AdSenseTemplate::GetCode(AdCodeStyle nStyle)
     char szName[AD_PATH_SIZE];
     GetFileBaseName(m_szFile, szName, sizeof(szName));
 
-    code.Write("<table width=\"%lld\" height=\"%lld\" cellpadding=\"0\" cellspacing=\"0\">\r\n", W, H);
+    code.Write("<table width=\"%lld\" height=\"%lld\" cellpadding=\"0\" cellspacing=\"0\">\r\n", W,
+               H);
     code.Write("  <tr>\r\n");
     // The picture's address, percent-encoded: a '#', '%' or space in a template's name
     // would otherwise cut or change it, and a letter outside ASCII must reach the server as

@@ -53,7 +53,8 @@ bool Pictra::IsPictureLost() const
         return true;
     // An empty copy is one cut short after it was written: copies are made with their bytes.
     LARGE_INTEGER size = {};
-    const bool bReadable = GetFileSizeEx(hFile, &size) && size.QuadPart > 0 && size.QuadPart <= 0x7FFFFFFF;
+    const bool bReadable =
+        GetFileSizeEx(hFile, &size) && size.QuadPart > 0 && size.QuadPart <= 0x7FFFFFFF;
     CloseHandle(hFile);
     return !bReadable;
 }

@@ -21,7 +21,10 @@ const long long MAX_ENTRY_PIXELS = 16LL * 1024 * 1024;
 struct FileStamp {
     ULONGLONG nSize;
     ULONGLONG nWriteTime;
-    bool operator==(const FileStamp &o) const { return nSize == o.nSize && nWriteTime == o.nWriteTime; }
+    bool operator==(const FileStamp &o) const
+    {
+        return nSize == o.nSize && nWriteTime == o.nWriteTime;
+    }
 };
 
 ULONGLONG Join(DWORD dwHigh, DWORD dwLow)
@@ -37,7 +40,8 @@ bool GetFileStamp(const char *szFile, FileStamp *pStamp)
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         return false;
     pStamp->nSize = Join(data.nFileSizeHigh, data.nFileSizeLow);
-    pStamp->nWriteTime = Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+    pStamp->nWriteTime =
+        Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
     return true;
 }
 
@@ -67,7 +71,8 @@ public:
         if (m_hFile == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(m_hFile, &info))
             return false;
         pStamp->nSize = Join(info.nFileSizeHigh, info.nFileSizeLow);
-        pStamp->nWriteTime = Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+        pStamp->nWriteTime =
+            Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
         return true;
     }
 
@@ -79,8 +84,8 @@ struct Entry {
     std::string strFile;
     FileStamp stamp;
     int nWidth, nHeight;
-    HBITMAP hBitmap;   // null: nothing to copy, see bDirect
-    bool bDirect;      // too big to keep: drawn from its file every time; else undrawable
+    HBITMAP hBitmap;  // null: nothing to copy, see bDirect
+    bool bDirect;     // too big to keep: drawn from its file every time; else undrawable
     unsigned nLastUse;
 };
 

@@ -48,7 +48,9 @@ size_t TemplateSnapshot::GetMemoryBytes() const
     return nBytes;
 }
 
-TemplateHistory::TemplateHistory(size_t nMaxSteps) : m_nMaxSteps(nMaxSteps ? nMaxSteps : 1) {}
+TemplateHistory::TemplateHistory(size_t nMaxSteps) : m_nMaxSteps(nMaxSteps ? nMaxSteps : 1)
+{
+}
 
 void TemplateHistory::Commit(const char *szLabel, TemplateSnapshot before, const void *pMergeKey)
 {

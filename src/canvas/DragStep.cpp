@@ -31,7 +31,7 @@ bool LimitNearSide(const Axis &a, int &d, bool bResizing)
         d = a.nFar - a.nNear - MIN_SIZE;
         return true;
     }
-    if (side < a.nViewNear && *a.pScroll > 0) {
+    if (side<a.nViewNear && * a.pScroll> 0) {
         *a.pScroll = std::max(0, *a.pScroll + side - a.nViewNear);
         *a.pScrolled = true;
         return true;
@@ -119,8 +119,7 @@ DragResult ComputeDragStep(const DragInput &in)
         n.right += dx;
         n.bottom += dy;
         break;
-    default:
-        return out;
+    default: return out;
     }
 
     out.bChanged = (bUsesX && dx != 0) || (bUsesY && dy != 0);

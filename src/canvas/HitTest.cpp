@@ -33,7 +33,9 @@ int HitTestBands(const RECT &rc, POINT pt, bool bButtonDown, bool bResizable)
     if (InBand(rc.right - 2, rc.top + 2, rc.right + 2, rc.bottom - 2, pt))
         return HIT_RIGHT;
 
-    struct Corner { int x, y, code; };
+    struct Corner {
+        int x, y, code;
+    };
     const Corner corners[] = {
         {rc.left, rc.top, HIT_TOPLEFT},
         {rc.right, rc.bottom, HIT_BOTTOMRIGHT},
@@ -50,10 +52,14 @@ int CursorGroup(int nHitCode)
 {
     switch (nHitCode) {
     case HIT_MOVE: return 1;
-    case HIT_TOP: case HIT_BOTTOM: return 2;
-    case HIT_LEFT: case HIT_RIGHT: return 3;
-    case HIT_TOPRIGHT: case HIT_BOTTOMLEFT: return 4;
-    case HIT_TOPLEFT: case HIT_BOTTOMRIGHT: return 5;
+    case HIT_TOP:
+    case HIT_BOTTOM: return 2;
+    case HIT_LEFT:
+    case HIT_RIGHT: return 3;
+    case HIT_TOPRIGHT:
+    case HIT_BOTTOMLEFT: return 4;
+    case HIT_TOPLEFT:
+    case HIT_BOTTOMRIGHT: return 5;
     default: return 0;
     }
 }

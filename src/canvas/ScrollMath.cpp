@@ -11,23 +11,16 @@ const int PAGE_STEP = 200;
 int ScrollRequestPos(int nRequest, int nPos, int nMax, int nThumb, int nLineStep)
 {
     switch (nRequest) {
-    case SB_LINEUP:
-        return nPos > nLineStep ? nPos - nLineStep : (nPos > 0 ? 0 : nPos);
+    case SB_LINEUP: return nPos > nLineStep ? nPos - nLineStep : (nPos > 0 ? 0 : nPos);
     case SB_LINEDOWN:
         return nPos < nMax - nLineStep ? nPos + nLineStep : (nPos < nMax ? nMax : nPos);
-    case SB_PAGEUP:
-        return nPos > PAGE_STEP ? nPos - PAGE_STEP : 0;
-    case SB_PAGEDOWN:
-        return nPos < nMax - PAGE_STEP ? nPos + PAGE_STEP : nMax;
+    case SB_PAGEUP: return nPos > PAGE_STEP ? nPos - PAGE_STEP : 0;
+    case SB_PAGEDOWN: return nPos < nMax - PAGE_STEP ? nPos + PAGE_STEP : nMax;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        return nThumb;
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return nMax;
-    default:
-        return nPos;
+    case SB_THUMBTRACK: return nThumb;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return nMax;
+    default: return nPos;
     }
 }
 

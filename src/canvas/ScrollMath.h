@@ -11,7 +11,7 @@ int ScrollRequestPos(int nRequest, int nPos, int nMax, int nThumb, int nLineStep
 struct ScrollFit {
     bool bBar;  // the content does not fit: a bar with range 0..nMax
     int nMax;
-    int nPos;   // the scroll position clamped to the range
+    int nPos;  // the scroll position clamped to the range
 };
 
 // The range for content nContent pixels long shown in nClient pixels, of which nReserved

@@ -14,8 +14,7 @@ namespace {
 LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hDC = BeginPaint(hWnd, &ps);
@@ -23,8 +22,8 @@ LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
             gdi::GdiObject<HBRUSH> brush(CreateSolidBrush(GetColor(hWnd)));
             RECT rc;
             GetClientRect(hWnd, &rc);
-            FillRect(hDC, &rc, brush.Get() ? brush.Get()
-                                           : static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            FillRect(hDC, &rc,
+                     brush.Get() ? brush.Get() : static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         }
         EndPaint(hWnd, &ps);
         return 0;
@@ -35,9 +34,9 @@ LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 // The sixteen custom colours of the colour dialog live as long as the program, like the
 // platform's own dialogs keep them within one run.
-COLORREF s_crCustom[16] = {
-    0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
-    0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+COLORREF s_crCustom[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                           0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                           0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 
 }  // namespace
 
@@ -60,8 +59,7 @@ HWND Create(HWND hParent, int nId, int x, int y, int cx, int cy)
     HINSTANCE hInstance = GetModuleHandleA(nullptr);
     RegisterPanelClass(hInstance);
     return CreateWindowExA(0, ColorPanelClass, "", WS_CHILD | WS_VISIBLE, x, y, cx, cy, hParent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)), hInstance,
-                           nullptr);
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)), hInstance, nullptr);
 }
 
 void SetColor(HWND hPanel, COLORREF cr)

@@ -114,12 +114,8 @@ INT_PTR CALLBACK DialogBase::DialogProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPA
 INT_PTR DialogBase::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
-    case WM_INITDIALOG:
-        OnInitDialog();
-        return TRUE;
-    case WM_CLOSE:
-        OnClose();
-        return TRUE;
+    case WM_INITDIALOG: OnInitDialog(); return TRUE;
+    case WM_CLOSE: OnClose(); return TRUE;
     case WM_COMMAND: {
         const int nId = LOWORD(wParam);
         // What the dialog manager makes of Escape, and of Enter without a default button.

@@ -20,8 +20,7 @@ bool HasCheckMark(HWND hControl)
     case BS_3STATE:
     case BS_AUTO3STATE:
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-        return true;
+    case BS_AUTORADIOBUTTON: return true;
     }
     return false;
 }
@@ -60,7 +59,8 @@ SIZE FitCaption(HWND hControl)
     RECT rc = {0, 0, 0, 0};
     {
         gdi::WindowDC dc(hControl);
-        gdi::SelectScope font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
+        gdi::SelectScope font(dc.Get(),
+                              reinterpret_cast<HGDIOBJ>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
         // "&" marks a mnemonic and takes no room, as in the control itself.
         DrawTextA(dc.Get(), text.empty() ? " " : text.c_str(), -1, &rc,
                   DT_CALCRECT | DT_SINGLELINE | DT_LEFT);

@@ -45,7 +45,10 @@ UINT_PTR CALLBACK WatchHook(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
     return FALSE;
 }
 
-bool IsBold(const LOGFONTA &lf) { return lf.lfWeight > FW_NORMAL; }
+bool IsBold(const LOGFONTA &lf)
+{
+    return lf.lfWeight > FW_NORMAL;
+}
 
 }  // namespace
 

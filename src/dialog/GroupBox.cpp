@@ -33,17 +33,13 @@ LRESULT CALLBACK GroupBoxProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
                               DWORD_PTR)
 {
     switch (uMsg) {
-    case WM_ERASEBKGND:
-        FillInterior(hWnd, reinterpret_cast<HDC>(wParam));
-        return TRUE;
+    case WM_ERASEBKGND: FillInterior(hWnd, reinterpret_cast<HDC>(wParam)); return TRUE;
     case WM_WINDOWPOSCHANGED:
         // A move copies the old pixels along; the controls on the box move after it.
         if (!(reinterpret_cast<WINDOWPOS *>(lParam)->flags & SWP_NOMOVE))
             InvalidateRect(hWnd, nullptr, TRUE);
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(hWnd, GroupBoxProc, kSubclassId);
-        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(hWnd, GroupBoxProc, kSubclassId); break;
     }
     return DefSubclassProc(hWnd, uMsg, wParam, lParam);
 }

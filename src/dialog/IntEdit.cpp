@@ -77,9 +77,7 @@ LRESULT CALLBACK EditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam, U
     case WM_GETDLGCODE:
         // The arrow keys are the field's own, not the dialog's focus moves.
         return DefSubclassProc(hEdit, uMsg, wParam, lParam) | DLGC_WANTARROWS;
-    case WM_KILLFOCUS:
-        ClampOnLeave(hEdit, *pRange);
-        break;
+    case WM_KILLFOCUS: ClampOnLeave(hEdit, *pRange); break;
     case WM_ENABLE:
         // A disabled field's spin button must not step it either.
         if (pRange->hSpin)
@@ -112,9 +110,8 @@ bool Attach(HWND hDlg, int nEditId, int nMin, int nMax)
         return false;
     }
     // The spin button sits inside the edit's right end, as the dialog designer drew the edit.
-    HWND hSpin = CreateWindowExA(0, UPDOWN_CLASSA, "",
-                                 WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT, 0, 0, 0, 0, hDlg,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND hSpin = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT, 0, 0,
+                                 0, 0, hDlg, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (hSpin) {
         SendMessageA(hSpin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(hEdit), 0);
         // A wide range keeps both arrows live; the field applies its own range.

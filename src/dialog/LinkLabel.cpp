@@ -15,8 +15,8 @@ const COLORREF kLinkColor = RGB(0, 0, 255);
 const COLORREF kHoverColor = RGB(255, 0, 0);
 
 struct LabelState {
-    HFONT hFont = nullptr;                   // the parent's font, not ours to delete
-    gdi::GdiObject<HFONT> underlinedFont; // made from it, ours
+    HFONT hFont = nullptr;                 // the parent's font, not ours to delete
+    gdi::GdiObject<HFONT> underlinedFont;  // made from it, ours
     std::string address;
     bool bHovered = false;
 };
@@ -59,9 +59,8 @@ void Paint(HWND hWnd, const LabelState &state)
     GetClientRect(hWnd, &rc);
     // The parent paints our background as it paints its labels'.
     HWND hParent = GetParent(hWnd);
-    HBRUSH hBrush = reinterpret_cast<HBRUSH>(
-        SendMessageA(hParent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC),
-                     reinterpret_cast<LPARAM>(hWnd)));
+    HBRUSH hBrush = reinterpret_cast<HBRUSH>(SendMessageA(
+        hParent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(hWnd)));
     FillRect(hDC, &rc, hBrush ? hBrush : GetSysColorBrush(COLOR_BTNFACE));
 
     char szText[256] = {};
@@ -92,27 +91,17 @@ LRESULT CALLBACK LinkLabelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
         return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 
     switch (uMsg) {
-    case WM_SETFONT:
-        TakeFont(hWnd, *pState, reinterpret_cast<HFONT>(wParam));
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(pState->hFont);
+    case WM_SETFONT: TakeFont(hWnd, *pState, reinterpret_cast<HFONT>(wParam)); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(pState->hFont);
     case WM_SETTEXT: {
         LRESULT nResult = DefWindowProcA(hWnd, uMsg, wParam, lParam);
         InvalidateRect(hWnd, nullptr, TRUE);
         return nResult;
     }
-    case WM_PAINT:
-        Paint(hWnd, *pState);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEMOVE:
-        SetHovered(hWnd, *pState, true);
-        return 0;
-    case WM_MOUSELEAVE:
-        SetHovered(hWnd, *pState, false);
-        return 0;
+    case WM_PAINT: Paint(hWnd, *pState); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_MOUSEMOVE: SetHovered(hWnd, *pState, true); return 0;
+    case WM_MOUSELEAVE: SetHovered(hWnd, *pState, false); return 0;
     case WM_LBUTTONUP:
         // ShellOpen does nothing for an empty address.
         ShellOpen(pState->address.c_str());

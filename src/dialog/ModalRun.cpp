@@ -7,9 +7,18 @@ namespace {
 int s_nDepth = 0;
 }  // namespace
 
-Scope::Scope() { ++s_nDepth; }
-Scope::~Scope() { --s_nDepth; }
+Scope::Scope()
+{
+    ++s_nDepth;
+}
+Scope::~Scope()
+{
+    --s_nDepth;
+}
 
-bool IsRunning() { return s_nDepth > 0; }
+bool IsRunning()
+{
+    return s_nDepth > 0;
+}
 
 }  // namespace modalrun

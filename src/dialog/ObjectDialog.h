@@ -21,8 +21,7 @@ public:
     virtual bool IsChanged() const { return true; }
 
 protected:
-    ObjectDialog(int nTemplateId, const ControlTable &controls)
-        : FormDialog(nTemplateId, controls)
+    ObjectDialog(int nTemplateId, const ControlTable &controls) : FormDialog(nTemplateId, controls)
     {
     }
     bool Transfer(bool bToTarget) override { return TransferObject(bToTarget); }

@@ -35,7 +35,10 @@ void ChangeRecorder::BeginDrag(AdSenseTemplate *pTemplate)
     m_bDragMoved = false;
 }
 
-void ChangeRecorder::NoteDragStep() { m_bDragMoved = true; }
+void ChangeRecorder::NoteDragStep()
+{
+    m_bDragMoved = true;
+}
 
 void ChangeRecorder::EndDrag(const AdObj *pMoved)
 {

@@ -34,7 +34,10 @@ CodePage::CodePage(TemplateHost *pHost, const MainPages *pPages, AppSettings *pS
 {
 }
 
-HWND CodePage::Control(int nId) const { return m_pPages->Control(nId); }
+HWND CodePage::Control(int nId) const
+{
+    return m_pPages->Control(nId);
+}
 
 void CodePage::Setup()
 {
@@ -45,12 +48,11 @@ void CodePage::Setup()
     SendMessageA(hCode, WM_SETFONT, reinterpret_cast<WPARAM>(m_hCodeFont.Get()), FALSE);
     SendMessageA(hCode, EM_SETLIMITTEXT, 0, 0);
     for (int i = 0; i < AD_ID_FIELD_COUNT; ++i)
-        SetWindowSubclass(Control(kIdEditIds[i]), IdEditProc, i,
-                          reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(Control(kIdEditIds[i]), IdEditProc, i, reinterpret_cast<DWORD_PTR>(this));
 }
 
 LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR uIdSubclass, DWORD_PTR dwRefData)
+                                      UINT_PTR uIdSubclass, DWORD_PTR dwRefData)
 {
     auto *self = reinterpret_cast<CodePage *>(dwRefData);
     switch (msg) {
@@ -64,9 +66,7 @@ LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
             PostMessageA(hMain, WM_IDEDIT_EXIT, uIdSubclass, 0);
         return nResult;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(hWnd, IdEditProc, uIdSubclass);
-        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(hWnd, IdEditProc, uIdSubclass); break;
     }
     return DefSubclassProc(hWnd, msg, wParam, lParam);
 }
@@ -94,14 +94,20 @@ void CodePage::TakeCodeForm()
     ShowCode();
 }
 
-std::string CodePage::GetIdText(AdIdField field) { return WindowText(Control(kIdEditIds[field])); }
+std::string CodePage::GetIdText(AdIdField field)
+{
+    return WindowText(Control(kIdEditIds[field]));
+}
 
 void CodePage::SetIdText(AdIdField field, const char *szText)
 {
     SetWindowTextA(Control(kIdEditIds[field]), szText);
 }
 
-void CodePage::OnIdTakenOver() { ShowCode(); }
+void CodePage::OnIdTakenOver()
+{
+    ShowCode();
+}
 
 void CodePage::CopyCode()
 {

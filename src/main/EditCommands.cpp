@@ -112,7 +112,6 @@ bool EditCommands::ExportTemplateImage()
     if (WriteTemplatePicture(pTemplate, dialog.GetFileName(), dialog.GetQuality()))
         return true;
     prompts::MessageF(m_pHost->GetOwnerWindow(), "Error", MB_OK | MB_ICONERROR,
-                      "The template image could not be written to \"%s\".",
-                      dialog.GetFileName());
+                      "The template image could not be written to \"%s\".", dialog.GetFileName());
     return false;
 }

@@ -13,7 +13,10 @@
 #include "main/MainPages.h"
 #include "resource.h"
 
-HWND EditPage::Control(int nId) const { return m_pPages->Control(nId); }
+HWND EditPage::Control(int nId) const
+{
+    return m_pPages->Control(nId);
+}
 
 void EditPage::FillAdFormatList()
 {
@@ -21,7 +24,8 @@ void EditPage::FillAdFormatList()
     SendMessageA(hList, CB_RESETCONTENT, 0, 0);
     // An entry's position plus one is its format code.
     for (int nCode = 1; nCode <= AD_FORMAT_COUNT; ++nCode)
-        SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetAdFormat(nCode)->szCaption));
+        SendMessageA(hList, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(GetAdFormat(nCode)->szCaption));
     SendMessageA(hList, CB_SETCURSEL, 0, 0);
 }
 
@@ -95,8 +99,14 @@ void EditPage::TakeCurrentObject()
         m_pEdit->Refresh();
 }
 
-void EditPage::OnObjectSelected(AdEdit *, AdObj *pObj) { SelectObjectInList(pObj); }
-void EditPage::OnObjectDoubleClick(AdEdit *, AdObj *) { m_pCommands->EditCurrent(); }
+void EditPage::OnObjectSelected(AdEdit *, AdObj *pObj)
+{
+    SelectObjectInList(pObj);
+}
+void EditPage::OnObjectDoubleClick(AdEdit *, AdObj *)
+{
+    m_pCommands->EditCurrent();
+}
 void EditPage::OnObjectDragged(AdEdit *, AdObj *)
 {
     m_pChanges->NoteDragStep();
@@ -104,7 +114,10 @@ void EditPage::OnObjectDragged(AdEdit *, AdObj *)
 }
 
 // A whole drag is one step, taken only when the object moved.
-void EditPage::OnDragBegin(AdEdit *, AdObj *) { m_pChanges->BeginDrag(m_pHost->GetTemplate()); }
+void EditPage::OnDragBegin(AdEdit *, AdObj *)
+{
+    m_pChanges->BeginDrag(m_pHost->GetTemplate());
+}
 void EditPage::OnDragEnd(AdEdit *)
 {
     m_pChanges->EndDrag(m_pHost->GetTemplate()->GetCurrent());

@@ -95,8 +95,8 @@ bool FileCommands::OpenChosen()
         return false;
     const std::string folder = OutputFolder();
     prompts::FileDialog dialog(m_pHost->GetOwnerWindow(),
-                               "Ornamo Template (*.atp)|*.atp|All Files(*.*)|*.*",
-                               folder.c_str(), "Open Ornamo Template");
+                               "Ornamo Template (*.atp)|*.atp|All Files(*.*)|*.*", folder.c_str(),
+                               "Open Ornamo Template");
     return dialog.RunOpen() && OpenTemplate(dialog.GetPath());
 }
 
@@ -136,7 +136,8 @@ bool FileCommands::WriteTemplate(const char *szPath)
         // The file was not touched: the picture's copy went missing, and a file without the
         // picture would lose it for good.
         const std::string text = std::string("The picture \"") + pLost->GetName() + "\" (" +
-                                 pLost->m_szFile + ") can no longer be read, so the AdSense Template File \"" +
+                                 pLost->m_szFile +
+                                 ") can no longer be read, so the AdSense Template File \"" +
                                  target + "\" was not saved.";
         prompts::Message(m_pHost->GetOwnerWindow(), text.c_str(), "Error", MB_OK | MB_ICONERROR);
     } else {

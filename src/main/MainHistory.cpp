@@ -8,12 +8,18 @@
 #include "resource.h"
 
 // The template's changes go to the recorder; the Edit menu and the views follow it.
-void TfmMain::BeginChange() { m_changes.Begin(FTemplate); }
+void TfmMain::BeginChange()
+{
+    m_changes.Begin(FTemplate);
+}
 void TfmMain::CommitChange(const char *szLabel, const void *pMergeKey)
 {
     m_changes.Commit(szLabel, pMergeKey);
 }
-void TfmMain::CancelChange() { m_changes.Cancel(); }
+void TfmMain::CancelChange()
+{
+    m_changes.Cancel();
+}
 
 void TfmMain::miEditUndoClick()
 {
@@ -58,7 +64,6 @@ void TfmMain::UpdateEditMenu(HMENU hMenu)
         EnableMenuItem(hMenu, item.nId, MF_BYCOMMAND | (label.empty() ? MF_GRAYED : MF_ENABLED));
     }
 }
-
 
 void TfmMain::OpenRecentFile(size_t nIndex)
 {

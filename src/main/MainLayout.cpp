@@ -114,8 +114,8 @@ FrameAreas Areas(int nClientWidth, int nClientHeight, int nStatusHeight, const I
     if (nTabsBottom < kTopPanelHeight)
         nTabsBottom = kTopPanelHeight;
     areas.rcTabs = {0, kTopPanelHeight, nClientWidth, nTabsBottom};
-    areas.rcPage = {tabInsets.left, kTopPanelHeight + tabInsets.top,
-                    nClientWidth - tabInsets.right, nTabsBottom - tabInsets.bottom};
+    areas.rcPage = {tabInsets.left, kTopPanelHeight + tabInsets.top, nClientWidth - tabInsets.right,
+                    nTabsBottom - tabInsets.bottom};
     if (areas.rcPage.right < areas.rcPage.left)
         areas.rcPage.right = areas.rcPage.left;
     if (areas.rcPage.bottom < areas.rcPage.top)

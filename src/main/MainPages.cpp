@@ -28,8 +28,8 @@ HFONT BoldVersionOf(HFONT hFont)
 
 HWND CreateChild(HWND hParent, const char *szClass, const char *szText, DWORD dwStyle, int nId)
 {
-    return CreateWindowExA(0, szClass, szText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 0, 0,
-                           hParent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)),
+    return CreateWindowExA(0, szClass, szText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 0, 0, hParent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(nId)),
                            GetModuleHandleA(nullptr), nullptr);
 }
 
@@ -54,7 +54,8 @@ bool MainPages::CreatePages(HWND hFrame, HINSTANCE hInstance)
     }
     HFONT hPageFont = reinterpret_cast<HFONT>(SendMessageA(m_hPages[0], WM_GETFONT, 0, 0));
     m_hBoldFont.Reset(BoldVersionOf(hPageFont));
-    SendMessageA(Control(IDC_GROUPINSERT), WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
+    SendMessageA(Control(IDC_GROUPINSERT), WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()),
+                 FALSE);
     groupbox::PaintInteriorItself(Control(IDC_GROUPINSERT));
     return true;
 }
@@ -95,9 +96,7 @@ INT_PTR CALLBACK MainPages::PageProc(HWND hPage, UINT msg, WPARAM wParam, LPARAM
     if (!self)
         return FALSE;
     switch (msg) {
-    case WM_COMMAND:
-        self->m_pHost->OnCommand(LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
+    case WM_COMMAND: self->m_pHost->OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
     case WM_SIZE:
         for (int i = 0; i < PAGE_COUNT; ++i)
             if (self->m_hPages[i] == hPage)
@@ -132,9 +131,7 @@ bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
 {
     *pResult = 0;
     switch (msg) {
-    case WM_SIZE:
-        LayoutFrame();
-        return true;
+    case WM_SIZE: LayoutFrame(); return true;
     case WM_GETMINMAXINFO: {
         auto *pInfo = reinterpret_cast<MINMAXINFO *>(lParam);
         if (m_hTabs) {
@@ -144,12 +141,11 @@ bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
         }
         return true;
     }
-    case WM_PAINT:
-        PaintTopPanel();
-        return true;
+    case WM_PAINT: PaintTopPanel(); return true;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-        HBRUSH hBrush = OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        HBRUSH hBrush =
+            OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         *pResult = reinterpret_cast<LRESULT>(hBrush);
         return hBrush != nullptr;
     }
@@ -160,13 +156,9 @@ bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
         return true;
     }
     // Activated while minimised, the window has nothing to show the focus in yet.
-    case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
-        return true;
+    case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)); return true;
     // The window itself takes no keys: the focus goes on to a control.
-    case WM_SETFOCUS:
-        FocusControl(m_hLastFocus);
-        return true;
+    case WM_SETFOCUS: FocusControl(m_hLastFocus); return true;
     }
     return false;
 }
@@ -216,8 +208,10 @@ void MainPages::CenterOnDesktop()
     RECT rcWork, rcWindow;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
     GetWindowRect(m_hFrame, &rcWindow);
-    const int x = rcWork.left + ((rcWork.right - rcWork.left) - (rcWindow.right - rcWindow.left)) / 2;
-    const int y = rcWork.top + ((rcWork.bottom - rcWork.top) - (rcWindow.bottom - rcWindow.top)) / 2;
+    const int x =
+        rcWork.left + ((rcWork.right - rcWork.left) - (rcWindow.right - rcWindow.left)) / 2;
+    const int y =
+        rcWork.top + ((rcWork.bottom - rcWork.top) - (rcWindow.bottom - rcWindow.top)) / 2;
     SetWindowPos(m_hFrame, nullptr, x > rcWork.left ? x : rcWork.left,
                  y > rcWork.top ? y : rcWork.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }

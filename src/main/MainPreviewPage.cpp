@@ -28,7 +28,10 @@ COLORREF *AdColorField(AdSenseInfo *pInfo, int nKind)
     return nullptr;
 }
 
-int SwatchId(int nKind) { return IDC_PNLBORDERCOLOR + nKind - 1; }
+int SwatchId(int nKind)
+{
+    return IDC_PNLBORDERCOLOR + nKind - 1;
+}
 
 }  // namespace
 

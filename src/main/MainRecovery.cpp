@@ -7,10 +7,14 @@
 void TfmMain::StartRecovery()
 {
     m_recovery.Start(GetProgramFolder());
-    SetTimer(m_hWnd, RecoveryTimerId, static_cast<UINT>(FSettings.RecoveryInterval) * 1000, nullptr);
+    SetTimer(m_hWnd, RecoveryTimerId, static_cast<UINT>(FSettings.RecoveryInterval) * 1000,
+             nullptr);
 }
 
-void TfmMain::tmRecoveryTimer() { m_recovery.OnTick(FTemplate, m_changes.IsDragging()); }
+void TfmMain::tmRecoveryTimer()
+{
+    m_recovery.OnTick(FTemplate, m_changes.IsDragging());
+}
 
 bool TfmMain::OfferRecovery()
 {

@@ -18,8 +18,8 @@ const UINT kStartupInterval = 200;
 
 void TfmMain::CreateFolders()
 {
-    static const char *const kFolders[] = {"Samples", "Samples\\images", "Output",
-                                           "Output\\images", "Temp"};
+    static const char *const kFolders[] = {"Samples", "Samples\\images", "Output", "Output\\images",
+                                           "Temp"};
     // A folder that exists or cannot be made is passed over: whatever later needs it
     // reports its own failure.
     for (const char *szFolder : kFolders)
@@ -38,17 +38,41 @@ void TfmMain::CreateImageLibraryBinding()
                                      "software may not work properly.");
 }
 
-void TfmMain::PostCreate(const std::string &startupTemplate) { m_startup.Start(startupTemplate); }
+void TfmMain::PostCreate(const std::string &startupTemplate)
+{
+    m_startup.Start(startupTemplate);
+}
 
 // The window is on screen for one tick before the wizard or the first template appears.
-void TfmMain::tmMainTimer() { m_startup.OnTick(); }
-void TfmMain::RunStartupChoice() { m_startup.RunChoice(); }
-bool TfmMain::StartupAllowsClose() { return m_startup.AllowsClose(); }
+void TfmMain::tmMainTimer()
+{
+    m_startup.OnTick();
+}
+void TfmMain::RunStartupChoice()
+{
+    m_startup.RunChoice();
+}
+bool TfmMain::StartupAllowsClose()
+{
+    return m_startup.AllowsClose();
+}
 
-void TfmMain::StartTimer() { SetTimer(m_hWnd, kStartupTimer, kStartupInterval, nullptr); }
-void TfmMain::StopTimer() { KillTimer(m_hWnd, kStartupTimer); }
-void TfmMain::PostClose() { PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
-bool TfmMain::WantsWizard() { return FSettings.Startup; }
+void TfmMain::StartTimer()
+{
+    SetTimer(m_hWnd, kStartupTimer, kStartupInterval, nullptr);
+}
+void TfmMain::StopTimer()
+{
+    KillTimer(m_hWnd, kStartupTimer);
+}
+void TfmMain::PostClose()
+{
+    PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+}
+bool TfmMain::WantsWizard()
+{
+    return FSettings.Startup;
+}
 
 bool TfmMain::RunWizard(std::string *pPath)
 {

@@ -17,7 +17,8 @@ void RecentMenu::Update(HMENU hMenu) const
         DeleteMenu(hMenu, nId, MF_BYCOMMAND);
     // The list has its own separator above Exit; it goes with the list.
     int nExit = GetMenuItemCount(hMenu) - 1;
-    if (nExit >= 2 && GetMenuItemID(hMenu, nExit - 1) == 0 && GetMenuItemID(hMenu, nExit - 2) == 0) {
+    if (nExit >= 2 && GetMenuItemID(hMenu, nExit - 1) == 0 &&
+        GetMenuItemID(hMenu, nExit - 2) == 0) {
         DeleteMenu(hMenu, nExit - 1, MF_BYPOSITION);
         --nExit;
     }
@@ -39,7 +40,8 @@ std::string RecentMenu::PathToOpen(size_t nIndex, HWND hOwner)
         m_files.Remove(path.c_str());
         prompts::MessageF(hOwner, "Error", MB_OK | MB_ICONERROR,
                           "The AdSense Template File \"%s\" no longer exists and was removed "
-                          "from the list.", path.c_str());
+                          "from the list.",
+                          path.c_str());
         return std::string();
     }
     return path;

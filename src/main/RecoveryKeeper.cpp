@@ -7,7 +7,10 @@
 RecoveryKeeper::RecoveryKeeper() = default;
 RecoveryKeeper::~RecoveryKeeper() = default;
 
-void RecoveryKeeper::Start(const char *szFolder) { m_pFile.reset(new RecoveryFile(szFolder)); }
+void RecoveryKeeper::Start(const char *szFolder)
+{
+    m_pFile.reset(new RecoveryFile(szFolder));
+}
 
 void RecoveryKeeper::OnTick(AdSenseTemplate *pTemplate, bool bDragging)
 {

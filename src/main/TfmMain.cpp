@@ -40,8 +40,7 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 TfmMain::TfmMain()
     : m_editCommands(this), m_startup(this), m_pages(this),
       m_editPage(this, &m_pages, &m_changes, &m_editCommands),
-      m_codePage(this, &m_pages, &FSettings),
-      m_files(this, &m_changes, &m_recovery, &FSettings)
+      m_codePage(this, &m_pages, &FSettings), m_files(this, &m_changes, &m_recovery, &FSettings)
 {
 }
 
@@ -74,9 +73,9 @@ HWND TfmMain::Create(HINSTANCE hInstance)
     m_hAccelerators = LoadAcceleratorsA(hInstance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
     HMENU hMenu = LoadMenuA(hInstance, MAKEINTRESOURCEA(IDR_MAINMENU));
     HWND hWnd = CreateWindowExA(WS_EX_CONTROLPARENT, ClassName, kDesignCaption,
-                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, mainlayout::kMinWindowWidth,
-                                mainlayout::kMinWindowHeight, nullptr, hMenu, hInstance, this);
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                                mainlayout::kMinWindowWidth, mainlayout::kMinWindowHeight, nullptr,
+                                hMenu, hInstance, this);
     if (!hWnd) {
         if (hMenu)
             DestroyMenu(hMenu);
@@ -126,8 +125,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     if (m_pages.HandleFrameMessage(msg, wParam, lParam, &nResult))
         return nResult;
     switch (msg) {
-    case WM_CREATE:
-        return FormCreate() ? 0 : -1;
+    case WM_CREATE: return FormCreate() ? 0 : -1;
     case WM_COMMAND:
         // A shortcut runs its menu item's command: it comes with code 1 and no control.
         if (lParam == 0 && HIWORD(wParam) == 1)
@@ -152,11 +150,8 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         if (FormCloseQuery())
             DestroyWindow(m_hWnd);
         return 0;
-    case WM_QUERYENDSESSION:
-        return QueryEndSession() ? TRUE : FALSE;
-    case WM_ENDSESSION:
-        EndSession(wParam != 0);
-        return 0;
+    case WM_QUERYENDSESSION: return QueryEndSession() ? TRUE : FALSE;
+    case WM_ENDSESSION: EndSession(wParam != 0); return 0;
     case WM_DESTROY:
         FormDestroy();
         PostQuitMessage(0);

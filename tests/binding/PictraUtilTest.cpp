@@ -13,8 +13,8 @@ namespace {
 struct LibraryCase {
     ProbeSetup setup;
     const char *loaded;
-    const char *module;   // the library still in the process after construction
-    const char *size;     // result, width, height (-1 = untouched)
+    const char *module;  // the library still in the process after construction
+    const char *size;    // result, width, height (-1 = untouched)
     const char *draw;
     const char *capture;
 };
@@ -44,25 +44,48 @@ INSTANTIATE_TEST_SUITE_P(
     Binding, BindingLibraryCases,
     ::testing::Values(
         LibraryCase{{"absent"}, "0", "0", "0 -1 -1", "0", "0"},
-        LibraryCase{{"not_a_library", nullptr, "this is not a DLL"}, "0", "0", "0 -1 -1", "0",
-                    "0"},
+        LibraryCase{{"not_a_library", nullptr, "this is not a DLL"}, "0", "0", "0 -1 -1", "0", "0"},
         // Present but lacking one export: released again and reported as not loaded, so
         // the user hears why pictures stay blank.
-        LibraryCase{{"without_IsValidImage", "fake_pictra_without_IsValidImage.dll"}, "0", "0",
-                    "0 -1 -1", "0", "0"},
-        LibraryCase{{"without_GetImageSize", "fake_pictra_without_GetImageSize.dll"}, "0", "0",
-                    "0 -1 -1", "0", "0"},
-        LibraryCase{{"without_DrawImageOnDC", "fake_pictra_without_DrawImageOnDC.dll"}, "0",
-                    "0", "0 -1 -1", "0", "0"},
-        LibraryCase{{"without_AlphaImageOnDC", "fake_pictra_without_AlphaImageOnDC.dll"}, "0",
-                    "0", "0 -1 -1", "0", "0"},
+        LibraryCase{{"without_IsValidImage", "fake_pictra_without_IsValidImage.dll"},
+                    "0",
+                    "0",
+                    "0 -1 -1",
+                    "0",
+                    "0"},
+        LibraryCase{{"without_GetImageSize", "fake_pictra_without_GetImageSize.dll"},
+                    "0",
+                    "0",
+                    "0 -1 -1",
+                    "0",
+                    "0"},
+        LibraryCase{{"without_DrawImageOnDC", "fake_pictra_without_DrawImageOnDC.dll"},
+                    "0",
+                    "0",
+                    "0 -1 -1",
+                    "0",
+                    "0"},
+        LibraryCase{{"without_AlphaImageOnDC", "fake_pictra_without_AlphaImageOnDC.dll"},
+                    "0",
+                    "0",
+                    "0 -1 -1",
+                    "0",
+                    "0"},
         LibraryCase{{"without_CaptureDCtoJPEG", "fake_pictra_without_CaptureDCtoJPEG.dll"},
-                    "0", "0", "0 -1 -1", "0", "0"},
+                    "0",
+                    "0",
+                    "0 -1 -1",
+                    "0",
+                    "0"},
         // The stand-in answers 1 only to the exact arguments the probe passes.
         LibraryCase{{"all_exports", "fake_pictra_full.dll"}, "1", "1", "1 12 34", "1", "1"},
         // On the search path (the working folder) but not in the program folder.
-        LibraryCase{{"only_in_working_folder", "fake_pictra_full.dll", nullptr, true}, "0", "0",
-                    "0 -1 -1", "0", "0"}),
+        LibraryCase{{"only_in_working_folder", "fake_pictra_full.dll", nullptr, true},
+                    "0",
+                    "0",
+                    "0 -1 -1",
+                    "0",
+                    "0"}),
     [](const ::testing::TestParamInfo<LibraryCase> &info) {
         return std::string(info.param.setup.caseName);
     });

@@ -7,16 +7,16 @@
 // of the probe, an optional stand-in named Pictra.dll and an empty Temp folder. The binding of
 // a test program itself would use (and empty) the Temp folder shared with other test programs.
 struct ProbeRun {
-    std::string folder;                                 // the probe's program folder, with '\'
-    std::map<std::string, std::string> values;          // last value of each key
-    std::vector<std::string> names;                     // every "name" line, in order
-    bool ok = false;                                    // the probe ran and wrote its report
+    std::string folder;                         // the probe's program folder, with '\'
+    std::map<std::string, std::string> values;  // last value of each key
+    std::vector<std::string> names;             // every "name" line, in order
+    bool ok = false;                            // the probe ran and wrote its report
 };
 
 struct ProbeSetup {
     const char *caseName;
-    const char *libraryFile = nullptr;  // copied in as Pictra.dll; a fixture name or a full path
-    const char *libraryBytes = nullptr; // or these bytes written as Pictra.dll
+    const char *libraryFile = nullptr;   // copied in as Pictra.dll; a fixture name or a full path
+    const char *libraryBytes = nullptr;  // or these bytes written as Pictra.dll
     bool libraryInWorkingFolderOnly = false;
 };
 

@@ -54,8 +54,8 @@ FAKE_EXPORT unsigned char Pictra_AlphaImageOnDC(const char *fileName, HDC dc, in
 #endif
 
 #ifndef FAKE_PICTRA_WITHOUT_CaptureDCtoJPEG
-FAKE_EXPORT unsigned char Pictra_CaptureDCtoJPEG(HDC dc, int left, int top, int right,
-                                                 int bottom, const char *fileName, int quality)
+FAKE_EXPORT unsigned char Pictra_CaptureDCtoJPEG(HDC dc, int left, int top, int right, int bottom,
+                                                 const char *fileName, int quality)
 {
     return IsMemoryDC(dc) && left == 1 && top == 2 && right == 30 && bottom == 40 &&
            EndsWith(fileName, "out.jpg") && quality == 75;

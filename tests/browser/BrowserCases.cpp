@@ -117,9 +117,11 @@ void BuildTemplate(AdSenseTemplate &tpl, int nFormat, Variant variant, const std
 std::string Page(const std::string &id, const std::string &code, bool bStandards)
 {
     std::string page = bStandards ? "<!DOCTYPE html>\r\n" : "";
-    page += "<html>\r\n<head>\r\n<title>" + id + "</title>\r\n"
+    page += "<html>\r\n<head>\r\n<title>" + id +
+            "</title>\r\n"
             "<style>body { margin: 0; background: #00c0c0; }</style>\r\n"
-            "</head>\r\n<body>\r\n" + WithStandIns(code) + "</body>\r\n</html>\r\n";
+            "</head>\r\n<body>\r\n" +
+            WithStandIns(code) + "</body>\r\n</html>\r\n";
     return page;
 }
 
@@ -167,8 +169,10 @@ bool WriteCase(PictraUtil &binding, const std::string &folder, int nFormat, Vari
     if (!binding.GetImageSize(jpeg.c_str(), size))
         return Fail("cannot read back " + jpeg);
 
-    const struct { const char *szName; AdCodeStyle nStyle; } forms[] = {
-        {"show_ads", AD_CODE_SHOW_ADS}, {"async", AD_CODE_ASYNC}};
+    const struct {
+        const char *szName;
+        AdCodeStyle nStyle;
+    } forms[] = {{"show_ads", AD_CODE_SHOW_ADS}, {"async", AD_CODE_ASYNC}};
     for (const auto &form : forms) {
         const std::string code = tpl.GetCode(form.nStyle);
         for (bool bStandards : {true, false}) {
@@ -194,9 +198,9 @@ bool WriteCase(PictraUtil &binding, const std::string &folder, int nFormat, Vari
     snprintf(szEntry, sizeof(szEntry),
              "%s  {\"id\": \"%s\", \"format\": %d, \"variant\": \"%s\", \"margin\": %d, "
              "\"picture\": %s, \"ad\": %s, \"jpeg\": [%d, %d]%s}",
-             pManifest->empty() ? "" : ",\n", id.c_str(), nFormat, kVariantNames[variant],
-             nMargin, RectJson(rcPicture).c_str(), RectJson(*tpl.GetAdSense()->GetPos()).c_str(),
-             size[0], size[1], (preview + nameEntry).c_str());
+             pManifest->empty() ? "" : ",\n", id.c_str(), nFormat, kVariantNames[variant], nMargin,
+             RectJson(rcPicture).c_str(), RectJson(*tpl.GetAdSense()->GetPos()).c_str(), size[0],
+             size[1], (preview + nameEntry).c_str());
     *pManifest += szEntry;
     return true;
 }

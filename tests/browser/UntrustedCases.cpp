@@ -16,15 +16,15 @@
 namespace {
 
 const char *const kIDs[] = {
-    "pub-1\";ran();//",                  // a quote ends the script string
-    "</script><script>ran()//",          // closes the script element
-    "pub-1\\\";ran();//",                // a backslash takes away the quote's escape
-    "pub-1\r\nx\ny",                     // line breaks end the script string
-    "pub-1\xE2\x80\xA8x",                // U+2028 in UTF-8 bytes
-    "pub-1\"><script>ran()</script>",    // a quote ends the attribute
+    "pub-1\";ran();//",                // a quote ends the script string
+    "</script><script>ran()//",        // closes the script element
+    "pub-1\\\";ran();//",              // a backslash takes away the quote's escape
+    "pub-1\r\nx\ny",                   // line breaks end the script string
+    "pub-1\xE2\x80\xA8x",              // U+2028 in UTF-8 bytes
+    "pub-1\"><script>ran()</script>",  // a quote ends the attribute
     "pub-1>x",
-    "pub-&amp;&lt;1&",                   // must not be read as character references
-    "Caf\xE9 1",                         // a letter outside ASCII
+    "pub-&amp;&lt;1&",  // must not be read as character references
+    "Caf\xE9 1",        // a letter outside ASCII
 };
 
 // The code pasted into a page that declares its encoding and counts what must not happen.
@@ -34,7 +34,8 @@ std::string Page(const std::string &code, const char *szCharset)
            "\">\r\n<script>var foreignRuns = 0, pageErrors = 0;\r\n"
            "function ran() { foreignRuns++; }\r\n"
            "addEventListener('error', function () { pageErrors++; });</script>\r\n"
-           "</head>\r\n<body>\r\n" + WithStandIns(code) + "</body>\r\n</html>\r\n";
+           "</head>\r\n<body>\r\n" +
+           WithStandIns(code) + "</body>\r\n</html>\r\n";
 }
 
 }  // namespace

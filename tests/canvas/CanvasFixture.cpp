@@ -88,7 +88,8 @@ void CanvasTest::PointAt(int tx, int ty)
     // the canvas's cursor choice reads, may answer the old place for a moment.
     const DWORD dwStart = GetTickCount();
     POINT now = {};
-    while (GetCursorPos(&now) && (now.x != pt.x || now.y != pt.y) && GetTickCount() - dwStart < 2000)
+    while (GetCursorPos(&now) && (now.x != pt.x || now.y != pt.y) &&
+           GetTickCount() - dwStart < 2000)
         Sleep(5);
 }
 
@@ -147,7 +148,7 @@ bool SameRect(const RECT &a, const RECT &b)
     if (SameRect(actual, expected))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "(" << actual.left << ", " << actual.top << ", " << actual.right << ", " << actual.bottom
-           << ") instead of (" << expected.left << ", " << expected.top << ", " << expected.right
-           << ", " << expected.bottom << ")";
+           << "(" << actual.left << ", " << actual.top << ", " << actual.right << ", "
+           << actual.bottom << ") instead of (" << expected.left << ", " << expected.top << ", "
+           << expected.right << ", " << expected.bottom << ")";
 }

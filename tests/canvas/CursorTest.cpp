@@ -21,8 +21,8 @@ TEST_F(Cursor, EachQuestionIsAnsweredFromWhatLiesUnderThePointer)
         int x, y;
         LPCSTR cursor;
     } cases[] = {
-        {250, 199, IDC_SIZENS}, {300, 230, IDC_SIZEWE}, {200, 200, IDC_SIZENWSE},
-        {300, 200, IDC_SIZENESW}, {250, 230, IDC_ARROW}, {600, 400, IDC_ARROW},
+        {250, 199, IDC_SIZENS},   {300, 230, IDC_SIZEWE}, {200, 200, IDC_SIZENWSE},
+        {300, 200, IDC_SIZENESW}, {250, 230, IDC_ARROW},  {600, 400, IDC_ARROW},
     };
     for (const auto &c : cases) {
         PointAt(c.x, c.y);

@@ -170,12 +170,12 @@ TEST_F(Drag, CursorsOverEdgesCornersAndInterior)
         int x, y;
         LPCSTR cursor;
     } cases[] = {
-        {450, 299, IDC_SIZENS},   // one pixel above the top edge
-        {450, 380, IDC_SIZENS},   {400, 340, IDC_SIZEWE},  {500, 340, IDC_SIZEWE},
-        {502, 340, IDC_ARROW},    // outside the rectangle grown by one pixel
+        {450, 299, IDC_SIZENS},  // one pixel above the top edge
+        {450, 380, IDC_SIZENS},   {400, 340, IDC_SIZEWE},   {500, 340, IDC_SIZEWE},
+        {502, 340, IDC_ARROW},  // outside the rectangle grown by one pixel
         {400, 300, IDC_SIZENWSE}, {500, 380, IDC_SIZENWSE}, {500, 300, IDC_SIZENESW},
-        {400, 380, IDC_SIZENESW}, {450, 340, IDC_ARROW},    // the interior while hovering
-        {600, 340, IDC_ARROW},    {250, 199, IDC_ARROW},   // not current: no handles
+        {400, 380, IDC_SIZENESW}, {450, 340, IDC_ARROW},  // the interior while hovering
+        {600, 340, IDC_ARROW},    {250, 199, IDC_ARROW},  // not current: no handles
     };
     for (const auto &c : cases) {
         Hover(c.x, c.y);

@@ -34,9 +34,9 @@ TEST_F(Paint, EditingCanvasDrawsTheCurrentObjectAndThenTheAdUnitOnTop)
 {
     auto shot = Capture(Canvas());
     const int o = AdEdit::RulerSize;
-    EXPECT_EQ(shot->At(175 + o, 225 + o), kRed);      // F1 over F2
+    EXPECT_EQ(shot->At(175 + o, 225 + o), kRed);  // F1 over F2
     EXPECT_EQ(shot->At(225 + o, 275 + o), kGreen);
-    EXPECT_EQ(shot->At(650 + o, 95 + o), kBorder);    // the ad unit over the text
+    EXPECT_EQ(shot->At(650 + o, 95 + o), kBorder);  // the ad unit over the text
     EXPECT_EQ(shot->At(650 + o, 120 + o), kGreen);
     // The current frame's handles stick out; the other frame's outline is dotted.
     EXPECT_TRUE(shot->AllOf({98 + o, 148 + o, 100 + o, 150 + o}, RGB(0, 0, 0)));

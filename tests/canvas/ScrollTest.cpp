@@ -42,10 +42,18 @@ TEST_F(EditScroll, RequestsMoveFivePixelsALineAndTwoHundredAPage)
     const struct {
         int nRequest, nThumb, nExpected;
     } steps[] = {
-        {SB_LINEDOWN, 0, 5},     {SB_LINEDOWN, 0, 10},   {SB_THUMBPOSITION, 3, 3},
-        {SB_LINEUP, 0, 0},       {SB_LINEUP, 0, 0},      {SB_PAGEDOWN, 0, 200},
-        {SB_PAGEUP, 0, 0},       {SB_BOTTOM, 0, nMax},   {SB_LINEDOWN, 0, nMax},
-        {SB_TOP, 0, 0},          {SB_THUMBTRACK, 77, 77}, {SB_ENDSCROLL, 0, 77},
+        {SB_LINEDOWN, 0, 5},
+        {SB_LINEDOWN, 0, 10},
+        {SB_THUMBPOSITION, 3, 3},
+        {SB_LINEUP, 0, 0},
+        {SB_LINEUP, 0, 0},
+        {SB_PAGEDOWN, 0, 200},
+        {SB_PAGEUP, 0, 0},
+        {SB_BOTTOM, 0, nMax},
+        {SB_LINEDOWN, 0, nMax},
+        {SB_TOP, 0, 0},
+        {SB_THUMBTRACK, 77, 77},
+        {SB_ENDSCROLL, 0, 77},
         {SB_THUMBPOSITION, 30000, nMax},  // beyond the range: held at its end
     };
     for (const auto &s : steps) {
@@ -75,7 +83,9 @@ TEST_F(EditScroll, RulersShowTicksAndLabelsThatMoveWithTheTemplate)
     // Ticks run from the axis line (y 32) towards the labels; the end point of a line is not
     // painted, so a long tick covers rows 29 to 31 and a short one row 31.
     auto shot = Capture(Canvas());
-    auto longTickAt = [&](int x) { return shot->AllOf({x, 29, x + 1, 32}, RGB(0, 0, 0)) && shot->IsWhite(x, 28); };
+    auto longTickAt = [&](int x) {
+        return shot->AllOf({x, 29, x + 1, 32}, RGB(0, 0, 0)) && shot->IsWhite(x, 28);
+    };
     auto shortTickAt = [&](int x) { return shot->IsBlack(x, 31) && shot->IsWhite(x, 30); };
     // At 0: a long tick and the label 0 at the axis, a short tick 10 pixels on.
     EXPECT_TRUE(longTickAt(32));
@@ -137,9 +147,9 @@ TEST_F(PreviewScroll, OnePixelLineStepsOverTheTemplateAndItsMargin)
     const struct {
         int nRequest, nThumb, nExpected;
     } steps[] = {
-        {SB_LINEDOWN, 0, 1}, {SB_LINEUP, 0, 0},  {SB_LINEUP, 0, 0},     {SB_PAGEDOWN, 0, 200},
-        {SB_PAGEDOWN, 0, 220}, {SB_LINEDOWN, 0, 220}, {SB_PAGEUP, 0, 20}, {SB_PAGEUP, 0, 0},
-        {SB_THUMBTRACK, 123, 123}, {SB_BOTTOM, 0, 220}, {SB_TOP, 0, 0},
+        {SB_LINEDOWN, 0, 1},       {SB_LINEUP, 0, 0},     {SB_LINEUP, 0, 0},  {SB_PAGEDOWN, 0, 200},
+        {SB_PAGEDOWN, 0, 220},     {SB_LINEDOWN, 0, 220}, {SB_PAGEUP, 0, 20}, {SB_PAGEUP, 0, 0},
+        {SB_THUMBTRACK, 123, 123}, {SB_BOTTOM, 0, 220},   {SB_TOP, 0, 0},
     };
     for (const auto &s : steps) {
         SendMessageA(Preview(), WM_HSCROLL, MAKEWPARAM(s.nRequest, s.nThumb), 0);

@@ -123,7 +123,12 @@ TEST(AdBlockLayout, StackedAdsShareHeightByLineCount)
 // 55.93 and 49.5 below), and each box starts one pixel under the one before.
 TEST(AdBlockLayout, StackedHeightsAreTruncatedShares)
 {
-    struct Case { int nFormat; int nAds; int heights[4]; int tops[4]; } cases[] = {
+    struct Case {
+        int nFormat;
+        int nAds;
+        int heights[4];
+        int tops[4];
+    } cases[] = {
         {4, 4, {140, 160, 160, 120}, {15, 156, 317, 478}},
         {6, 2, {111, 111}, {15, 127}},
         {7, 4, {74, 55, 74, 55}, {15, 90, 146, 221}},
@@ -135,7 +140,8 @@ TEST(AdBlockLayout, StackedHeightsAreTruncatedShares)
         for (int i = 0; i < c.nAds; i++) {
             EXPECT_EQ(u.layout.ads[i].nAdHeight, c.heights[i]) << c.nFormat << " ad " << i;
             EXPECT_EQ(u.layout.ads[i].rcBox.top, c.tops[i]) << c.nFormat << " ad " << i;
-            EXPECT_EQ(u.layout.ads[i].rcBox.bottom, c.tops[i] + c.heights[i]) << c.nFormat << " ad " << i;
+            EXPECT_EQ(u.layout.ads[i].rcBox.bottom, c.tops[i] + c.heights[i])
+                << c.nFormat << " ad " << i;
         }
     }
 }
@@ -220,15 +226,14 @@ TEST(AdBlockLayout, DrawingOffsetMovesEverything)
 
 TEST(AdBlockLayout, LabelColourThreshold)
 {
-    struct Case { COLORREF crBorder; COLORREF crLabel; } cases[] = {
-        {0xC0C0C0, 0x000000},
-        {0xFFFFFF, 0x000000},
-        {0xA1A1A1, 0x000000},
-        {0xA0FFFF, 0xFFFFFF},  // blue byte exactly 160
-        {0xFFA0FF, 0xFFFFFF},
-        {0xFFFFA0, 0xFFFFFF},
-        {0x996633, 0xFFFFFF},
-        {0x000000, 0xFFFFFF},
+    struct Case {
+        COLORREF crBorder;
+        COLORREF crLabel;
+    } cases[] = {
+        {0xC0C0C0, 0x000000}, {0xFFFFFF, 0x000000},
+        {0xA1A1A1, 0x000000}, {0xA0FFFF, 0xFFFFFF},  // blue byte exactly 160
+        {0xFFA0FF, 0xFFFFFF}, {0xFFFFA0, 0xFFFFFF},
+        {0x996633, 0xFFFFFF}, {0x000000, 0xFFFFFF},
     };
     for (const Case &c : cases)
         EXPECT_EQ(GetAdLabelColor(c.crBorder), c.crLabel) << std::hex << c.crBorder;
@@ -244,7 +249,11 @@ TEST(AdBlockLayout, LabelColourThreshold)
 TEST(AdBlockLayout, AbsurdSizesAndCornersKeepTheLayoutInOrder)
 {
     const int kMax = INT_MAX, kMin = INT_MIN;
-    struct Case { int nWidth, nHeight; RECT rcPos; int nOffsetX, nOffsetY; } cases[] = {
+    struct Case {
+        int nWidth, nHeight;
+        RECT rcPos;
+        int nOffsetX, nOffsetY;
+    } cases[] = {
         {kMax, kMax, {0, 0, 10, 10}, 0, 0},
         {kMin, kMin, {0, 0, 10, 10}, 0, 0},
         {kMax, kMin, {kMax - 5, kMax - 5, kMax, kMax}, 0, 0},

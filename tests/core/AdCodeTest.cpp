@@ -30,7 +30,9 @@ std::string ExpectedCode(const CodeValues &v)
              "<table width=\"%d\" height=\"%d\" cellpadding=\"0\" cellspacing=\"0\">\r\n"
              "  <tr>\r\n"
              "    <td width=\"%d\" background=\"images/%s.jpg\">\r\n"
-             "      <div align=\"center\" style=\"padding-left:%dpx;padding-top:%dpx;padding-right:%dpx;padding-bottom:%dpx;line-height:0\">\r\n"
+             "      <div align=\"center\" "
+             "style=\"padding-left:%dpx;padding-top:%dpx;padding-right:%dpx;padding-bottom:%dpx;"
+             "line-height:0\">\r\n"
              "      <script type=\"text/javascript\"><!--\r\n"
              "        google_ad_client = \"%s\";\r\n"
              "        google_ad_width = %d;\r\n"
@@ -44,7 +46,8 @@ std::string ExpectedCode(const CodeValues &v)
              "        google_color_text = \"%s\";\r\n"
              "        google_color_url = \"%s\";\r\n"
              "      //--></script>\r\n"
-             "      <script type=\"text/javascript\" src=\"https://pagead2.googlesyndication.com/pagead/show_ads.js\"></script>\r\n"
+             "      <script type=\"text/javascript\" "
+             "src=\"https://pagead2.googlesyndication.com/pagead/show_ads.js\"></script>\r\n"
              "      </div>\r\n"
              "    </td>\r\n"
              "  </tr>\r\n"
@@ -77,7 +80,9 @@ TEST(AdCode, DefaultTemplateByteForByte)
         "<table width=\"728\" height=\"90\" cellpadding=\"0\" cellspacing=\"0\">\r\n"
         "  <tr>\r\n"
         "    <td width=\"728\" background=\"images/noname.jpg\">\r\n"
-        "      <div align=\"center\" style=\"padding-left:0px;padding-top:0px;padding-right:0px;padding-bottom:0px;line-height:0\">\r\n"
+        "      <div align=\"center\" "
+        "style=\"padding-left:0px;padding-top:0px;padding-right:0px;padding-bottom:0px;line-height:"
+        "0\">\r\n"
         "      <script type=\"text/javascript\"><!--\r\n"
         "        google_ad_client = \"pub-1234567890123456\";\r\n"
         "        google_ad_width = 728;\r\n"
@@ -91,7 +96,8 @@ TEST(AdCode, DefaultTemplateByteForByte)
         "        google_color_text = \"000000\";\r\n"
         "        google_color_url = \"008000\";\r\n"
         "      //--></script>\r\n"
-        "      <script type=\"text/javascript\" src=\"https://pagead2.googlesyndication.com/pagead/show_ads.js\"></script>\r\n"
+        "      <script type=\"text/javascript\" "
+        "src=\"https://pagead2.googlesyndication.com/pagead/show_ads.js\"></script>\r\n"
         "      </div>\r\n"
         "    </td>\r\n"
         "  </tr>\r\n"
@@ -167,7 +173,9 @@ TEST(AdCode, PaddingsPutTheAdOnItsPlaceInThePicture)
         {"unit alone, margins fit", {0, 0, 0, 0}, {3, 3, 3, 3}, {7, 7, 741, 103}},
         {"unequal margins", {0, 0, 0, 0}, {3, 3, 7, 7}, {7, 7, 745, 107}},
         {"enclosing frame", {8, 8, 740, 102}, {10, 10, 10, 10}, {0, 0, 750, 112}},
-        {"ornament left of and above the plane", {-30, -15, 0, 5}, {10, 10, 10, 10},
+        {"ornament left of and above the plane",
+         {-30, -15, 0, 5},
+         {10, 10, 10, 10},
          {-30, -15, 748, 110}},
         {"ornament at 0", {0, 0, 20, 20}, {10, 10, 10, 10}, {0, 0, 748, 110}},
         {"ornament right and below", {700, 90, 900, 160}, {3, 3, 3, 3}, {7, 7, 903, 163}},
@@ -231,7 +239,10 @@ TEST(AdCode, UnitSettingsAndColours)
 
 TEST(AdCode, ColorToHexIsRedGreenBlue)
 {
-    struct Case { COLORREF cr; const char *szHex; } cases[] = {
+    struct Case {
+        COLORREF cr;
+        const char *szHex;
+    } cases[] = {
         {0x00123456, "563412"}, {0x00996633, "336699"}, {0x00000000, "000000"},
         {0x00FFFFFF, "ffffff"}, {0xFF0000FF, "ff0000"},  // the high byte is not a colour
     };
@@ -247,9 +258,14 @@ TEST(AdAsyncCode, DefaultTemplateByteForByte)
         "<table width=\"728\" height=\"90\" cellpadding=\"0\" cellspacing=\"0\">\r\n"
         "  <tr>\r\n"
         "    <td width=\"728\" background=\"images/noname.jpg\">\r\n"
-        "      <div align=\"center\" style=\"padding-left:0px;padding-top:0px;padding-right:0px;padding-bottom:0px;line-height:0\">\r\n"
-        "      <script async src=\"https://pagead2.googlesyndication.com/pagead/js/adsbygoogle.js?client=ca-pub-1234567890123456\" crossorigin=\"anonymous\"></script>\r\n"
-        "      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:728px;height:90px\" data-ad-client=\"ca-pub-1234567890123456\"></ins>\r\n"
+        "      <div align=\"center\" "
+        "style=\"padding-left:0px;padding-top:0px;padding-right:0px;padding-bottom:0px;line-height:"
+        "0\">\r\n"
+        "      <script async "
+        "src=\"https://pagead2.googlesyndication.com/pagead/js/"
+        "adsbygoogle.js?client=ca-pub-1234567890123456\" crossorigin=\"anonymous\"></script>\r\n"
+        "      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:728px;height:90px\" "
+        "data-ad-client=\"ca-pub-1234567890123456\"></ins>\r\n"
         "      <script>(adsbygoogle = window.adsbygoogle || []).push({});</script>\r\n"
         "      </div>\r\n"
         "    </td>\r\n"

@@ -26,7 +26,12 @@ size_t Length(const char *sz, size_t nCapacity)
 
 TEST(AdFormats, TableOfTwelve)
 {
-    struct Row { const char *szCaption; int nWidth, nHeight; const char *szText; int nAds; };
+    struct Row {
+        const char *szCaption;
+        int nWidth, nHeight;
+        const char *szText;
+        int nAds;
+    };
     const Row rows[AD_FORMAT_COUNT] = {
         {"728 x 90 Leaderboard", 728, 90, "728x90_as", 4},
         {"468 x 60 Banner", 468, 60, "468x60_as", 2},
@@ -86,8 +91,14 @@ TEST(AdFormats, SampleAdsFollowTheirShapes)
     for (int nCode = 1; nCode <= AD_FORMAT_COUNT; nCode++) {
         const AdFormat *pFormat = GetAdFormat(nCode);
         size_t nMin = 17, nMax = 27;
-        if (nCode <= 3) { nMin = 31; nMax = 37; }
-        if (nCode >= 7 && nCode <= 9) { nMin = 47; nMax = 65; }
+        if (nCode <= 3) {
+            nMin = 31;
+            nMax = 37;
+        }
+        if (nCode >= 7 && nCode <= 9) {
+            nMin = 47;
+            nMax = 65;
+        }
         std::string shape;
         for (int i = 0; i < pFormat->nAdCount; i++) {
             const SampleAd &ad = pFormat->pAds[i];
@@ -194,9 +205,15 @@ TEST(AdSense, SetFormatTakesSizeAdsAndFonts)
 // The four fonts of every format, field by field.
 TEST(AdSense, FontsPerFormat)
 {
-    const int titleHeights[AD_FORMAT_COUNT] = {-11, -11, -11, -12, -12, -10, -10, -10, -11, -11, -11, -10};
-    const int textHeights[AD_FORMAT_COUNT] = {-10, -10, -10, -11, -11, -10, -10, -10, -10, -11, -11, -10};
-    struct Font { const char *szFace; LONG nHeight, nWeight; BYTE nUnderline; };
+    const int titleHeights[AD_FORMAT_COUNT] = {-11, -11, -11, -12, -12, -10,
+                                               -10, -10, -11, -11, -11, -10};
+    const int textHeights[AD_FORMAT_COUNT] = {-10, -10, -10, -11, -11, -10,
+                                              -10, -10, -10, -11, -11, -10};
+    struct Font {
+        const char *szFace;
+        LONG nHeight, nWeight;
+        BYTE nUnderline;
+    };
     auto expectFont = [](HFONT hFont, const Font &want, int nCode, const char *szWhich) {
         LOGFONTA lf = FontOf(hFont);
         EXPECT_STREQ(lf.lfFaceName, want.szFace) << szWhich << " " << nCode;
@@ -211,8 +228,9 @@ TEST(AdSense, FontsPerFormat)
     for (int nCode = 1; nCode <= AD_FORMAT_COUNT; nCode++) {
         ASSERT_TRUE(ad.SetFormat(nCode));
         expectFont(ad.m_hTitleFont, {"Verdana", titleHeights[nCode - 1], 700, 1}, nCode, "title");
-        expectFont(ad.m_hTextFont, {nCode <= 3 ? "Arial" : "Tahoma", textHeights[nCode - 1], 400, 0},
-                   nCode, "text");
+        expectFont(ad.m_hTextFont,
+                   {nCode <= 3 ? "Arial" : "Tahoma", textHeights[nCode - 1], 400, 0}, nCode,
+                   "text");
         expectFont(ad.m_hURLFont, {"Arial", -10, 400, 0}, nCode, "url");
         expectFont(ad.m_hLabelFont, {"Arial", -10, 400, 1}, nCode, "label");
     }
@@ -238,8 +256,8 @@ TEST(AdSense, UnknownFormatKeepsFormatAndAds)
 TEST(AdSense, UpdateGdiFollowsColoursAndReleasesOldObjects)
 {
     AdSense ad;
-    HGDIOBJ hOld[] = {ad.m_hTitleFont, ad.m_hTextFont, ad.m_hURLFont, ad.m_hLabelFont,
-                      ad.m_hBorderBrush, ad.m_hBGBrush};
+    HGDIOBJ hOld[] = {ad.m_hTitleFont, ad.m_hTextFont,    ad.m_hURLFont,
+                      ad.m_hLabelFont, ad.m_hBorderBrush, ad.m_hBGBrush};
     ad.m_info.crBorder = 0x112233;
     ad.m_info.crBG = 0x445566;
     ad.UpdateGdi();

@@ -18,9 +18,11 @@ bool IsLive(HGDIOBJ h)
 bool ReservedCleared(const AdReserved &r)
 {
     for (DWORD v : r.dwValue)
-        if (v) return false;
+        if (v)
+            return false;
     for (const auto &sz : r.szText)
-        if (sz[0] || sz[1]) return false;
+        if (sz[0] || sz[1])
+            return false;
     return true;
 }
 
@@ -149,8 +151,8 @@ TEST(AdObj, ResetReleasesEveryCache)
     EXPECT_EQ(line.m_ptEnd.x, 200);
 
     AdSense ad;
-    HGDIOBJ hAdOld[] = {ad.m_hTitleFont, ad.m_hTextFont, ad.m_hURLFont, ad.m_hLabelFont,
-                        ad.m_hBorderBrush, ad.m_hBGBrush};
+    HGDIOBJ hAdOld[] = {ad.m_hTitleFont, ad.m_hTextFont,    ad.m_hURLFont,
+                        ad.m_hLabelFont, ad.m_hBorderBrush, ad.m_hBGBrush};
     ad.SetFormat(4);
     ad.m_info.crBorder = 0x123456;
     ad.Reset();
@@ -219,9 +221,12 @@ TEST(AdObj, LongTextsAreCutToTheirFields)
 
 TEST(AdObj, PenStyleCodes)
 {
-    struct Case { int nCode; int nPenStyle; } cases[] = {
-        {1, PS_SOLID}, {2, PS_DASH}, {3, PS_DOT}, {4, PS_DASHDOT}, {5, PS_DASHDOTDOT},
-        {0, PS_SOLID}, {7, PS_SOLID}, {-1, PS_SOLID},
+    struct Case {
+        int nCode;
+        int nPenStyle;
+    } cases[] = {
+        {1, PS_SOLID},      {2, PS_DASH},  {3, PS_DOT},   {4, PS_DASHDOT},
+        {5, PS_DASHDOTDOT}, {0, PS_SOLID}, {7, PS_SOLID}, {-1, PS_SOLID},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PenStyleFromCode(c.nCode), c.nPenStyle) << c.nCode;
@@ -280,9 +285,8 @@ TEST(AdObj, DestructorsReleaseEveryCache)
         frame.PrepareGdi();
         AdSense ad;
         for (HGDIOBJ h : {(HGDIOBJ)text.m_hFont, (HGDIOBJ)text.m_hBrush, (HGDIOBJ)line.m_hPen,
-                          (HGDIOBJ)frame.m_hPen, (HGDIOBJ)frame.m_hBrush,
-                          (HGDIOBJ)ad.m_hTitleFont, (HGDIOBJ)ad.m_hTextFont,
-                          (HGDIOBJ)ad.m_hURLFont, (HGDIOBJ)ad.m_hLabelFont,
+                          (HGDIOBJ)frame.m_hPen, (HGDIOBJ)frame.m_hBrush, (HGDIOBJ)ad.m_hTitleFont,
+                          (HGDIOBJ)ad.m_hTextFont, (HGDIOBJ)ad.m_hURLFont, (HGDIOBJ)ad.m_hLabelFont,
                           (HGDIOBJ)ad.m_hBorderBrush, (HGDIOBJ)ad.m_hBGBrush})
             handles[n++] = h;
         for (int i = 0; i < n; i++)

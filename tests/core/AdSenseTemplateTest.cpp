@@ -239,8 +239,14 @@ TEST(AdSenseTemplate, MakeNameCountsObjectsOfTheKind)
     t.Add(new AdLine);
     t.Add(new AdLine);
     EXPECT_STREQ(t.MakeName(OBJ_LINE), "Line 3");
-    struct Case { int nType; const char *szName; } cases[] = {
-        {OBJ_IMAGE, "Image 1"}, {OBJ_TEXT, "Text 1"}, {OBJ_SHADOW, "Shadow 1"}, {OBJ_FRAME, "Frame 1"},
+    struct Case {
+        int nType;
+        const char *szName;
+    } cases[] = {
+        {OBJ_IMAGE, "Image 1"},
+        {OBJ_TEXT, "Text 1"},
+        {OBJ_SHADOW, "Shadow 1"},
+        {OBJ_FRAME, "Frame 1"},
     };
     for (const Case &c : cases)
         EXPECT_STREQ(t.MakeName(c.nType), c.szName);
@@ -314,9 +320,16 @@ TEST(AdSenseTemplate, MarginSettersClampAndLeaveModifiedAlone)
     AdSenseTemplate t;
     t.New();
     EXPECT_GE(t.GetMaxMargin(), 10);
-    struct Case { int nIn; int nOut; } cases[] = {
-        {0, 0}, {10, 10}, {-1, 0}, {-100000, 0},
-        {t.GetMaxMargin(), t.GetMaxMargin()}, {t.GetMaxMargin() + 1, t.GetMaxMargin()},
+    struct Case {
+        int nIn;
+        int nOut;
+    } cases[] = {
+        {0, 0},
+        {10, 10},
+        {-1, 0},
+        {-100000, 0},
+        {t.GetMaxMargin(), t.GetMaxMargin()},
+        {t.GetMaxMargin() + 1, t.GetMaxMargin()},
         {0x7FFFFFFF, t.GetMaxMargin()},
     };
     for (const Case &c : cases) {

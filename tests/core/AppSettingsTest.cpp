@@ -78,10 +78,8 @@ TEST_F(SettingsFile, AsyncCodeIsOffUnlessTheFileTurnsItOn)
         const char *file;
         bool asyncCode;
     } cases[] = {
-        {"[Common]\r\nStartup=0\r\n", false},
-        {"[Common]\r\nAsyncCode=1\r\n", true},
-        {"[Common]\r\nAsyncCode=0\r\n", false},
-        {"[Common]\r\nAsyncCode=abc\r\n", false},
+        {"[Common]\r\nStartup=0\r\n", false},   {"[Common]\r\nAsyncCode=1\r\n", true},
+        {"[Common]\r\nAsyncCode=0\r\n", false}, {"[Common]\r\nAsyncCode=abc\r\n", false},
         {"[Other]\r\nAsyncCode=1\r\n", false},
     };
     for (const auto &c : cases) {

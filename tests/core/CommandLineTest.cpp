@@ -42,5 +42,6 @@ TEST(CommandLine, StartupPathIsFullAndEmptyStaysEmpty)
     EXPECT_EQ(StartupTemplatePath("sub\\..\\t.atp"), expected + "t.atp");
     // Longer than MAX_PATH: handed on whole, for the open to refuse with its own message.
     const std::string longName(400, 'n');
-    EXPECT_EQ(StartupTemplatePath(("C:\\" + longName + ".atp").c_str()), "C:\\" + longName + ".atp");
+    EXPECT_EQ(StartupTemplatePath(("C:\\" + longName + ".atp").c_str()),
+              "C:\\" + longName + ".atp");
 }

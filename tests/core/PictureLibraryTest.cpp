@@ -76,7 +76,8 @@ TEST(PictureLibrary, TheModelDrawsExportsAndOwnsCopiesThroughTheInstalledLibrary
     ClearPictureCache();
     // No library: nothing is drawn, nothing exported, no copy is the program's own.
     EXPECT_EQ(RGB(255, 255, 255), PixelAfterDrawing(file, 6, 7));
-    EXPECT_FALSE(WriteDrawingAsJpeg(8, 8, [](HDC) { return true; }, "out.jpg", 75));
+    EXPECT_FALSE(WriteDrawingAsJpeg(
+        8, 8, [](HDC) { return true; }, "out.jpg", 75));
 
     FakeLibrary fake;
     {

@@ -73,8 +73,9 @@ TEST(RecoveryFile, OnlyCopiesOfEndedRunsAreOrphans)
                                nullptr, nullptr, &si, &pi));
     FILETIME c, e, k, u;
     GetProcessTimes(pi.hProcess, &c, &e, &k, &u);
-    PlantCopy(folder, pi.dwProcessId, ((unsigned long long)c.dwHighDateTime << 32) | c.dwLowDateTime,
-              bytes, "C:\\other.atp");
+    PlantCopy(folder, pi.dwProcessId,
+              ((unsigned long long)c.dwHighDateTime << 32) | c.dwLowDateTime, bytes,
+              "C:\\other.atp");
     EXPECT_FALSE(recovery.FindOrphan(nullptr));
     // Once it has ended, its copy is an orphan.
     TerminateProcess(pi.hProcess, 1);

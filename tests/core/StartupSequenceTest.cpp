@@ -60,7 +60,8 @@ TEST(StartupSequence, StartsOnceAndRunsTheChoiceAtTheSecondTickOnly)
     startup.OnTick();
     EXPECT_EQ(steps.log.size(), 1u) << "the first tick only arms the second";
     startup.OnTick();
-    EXPECT_EQ(steps.log, (std::vector<std::string>{"StartTimer", "StopTimer", "OfferRecovery", "New"}));
+    EXPECT_EQ(steps.log,
+              (std::vector<std::string>{"StartTimer", "StopTimer", "OfferRecovery", "New"}));
     // A tick that was already queued runs nothing again.
     startup.OnTick();
     startup.OnTick();
@@ -78,18 +79,42 @@ TEST(StartupSequence, TheChoiceTakesTheFirstThatApplies)
         bool bWizardOpens;
         std::vector<std::string> steps;
     } cases[] = {
-        {"a restored copy is the template", true, "given.atp", true, true, true,
-         {"OfferRecovery"}},
-        {"the command line's template, no wizard", false, "given.atp", true, true, true,
+        {"a restored copy is the template", true, "given.atp", true, true, true, {"OfferRecovery"}},
+        {"the command line's template, no wizard",
+         false,
+         "given.atp",
+         true,
+         true,
+         true,
          {"OfferRecovery", "Open given.atp"}},
-        {"a command line template that will not open", false, "given.atp", false, true, true,
+        {"a command line template that will not open",
+         false,
+         "given.atp",
+         false,
+         true,
+         true,
          {"OfferRecovery", "Open given.atp", "New"}},
         {"no wizard asked for", false, "", true, false, true, {"OfferRecovery", "New"}},
-        {"the wizard's file", false, "", true, true, true,
+        {"the wizard's file",
+         false,
+         "",
+         true,
+         true,
+         true,
          {"OfferRecovery", "Wizard", "Open chosen.atp"}},
-        {"the wizard's file will not open", false, "", false, true, true,
+        {"the wizard's file will not open",
+         false,
+         "",
+         false,
+         true,
+         true,
          {"OfferRecovery", "Wizard", "Open chosen.atp", "New"}},
-        {"the wizard cancelled or a new template chosen", false, "", true, true, false,
+        {"the wizard cancelled or a new template chosen",
+         false,
+         "",
+         true,
+         true,
+         false,
          {"OfferRecovery", "Wizard", "New"}},
     };
     for (const Case &c : cases) {

@@ -7,7 +7,10 @@
 
 TEST(WinUtil, PubIDRule)
 {
-    struct Case { const char *szText; bool bValid; } cases[] = {
+    struct Case {
+        const char *szText;
+        bool bValid;
+    } cases[] = {
         {"pub-1234567890123456", true},
         {"pub-0000000000000000", true},
         {"PUB-1234567890123456", false},   // the prefix is compared exactly
@@ -25,7 +28,10 @@ TEST(WinUtil, PubIDRule)
 
 TEST(WinUtil, ChannelIDRule)
 {
-    struct Case { const char *szText; bool bValid; } cases[] = {
+    struct Case {
+        const char *szText;
+        bool bValid;
+    } cases[] = {
         {"", true},
         {"12345678901", true},
         {"1234567890", false},
@@ -53,7 +59,7 @@ TEST(WinUtil, CopyTextCutsToCapacity)
         char chGuard;
     } block;
     memset(&block, 'x', sizeof(block));
-    char (&szField)[8] = block.szField;
+    char(&szField)[8] = block.szField;
     CopyText(szField, "abcdefghijklmnop");
     EXPECT_STREQ(szField, "abcdefg");
     EXPECT_EQ(block.chGuard, 'x');
@@ -69,7 +75,10 @@ TEST(WinUtil, CopyTextCutsToCapacity)
 
 TEST(WinUtil, FileBaseName)
 {
-    struct Case { const char *szPath; const char *szName; } cases[] = {
+    struct Case {
+        const char *szPath;
+        const char *szName;
+    } cases[] = {
         {"C:\\Sites\\Ads\\blue.atp", "blue"},
         {"Z:/work/out/noname.atp", "noname"},
         {"my.site.atp", "my.site"},

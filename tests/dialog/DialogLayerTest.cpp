@@ -48,7 +48,8 @@ protected:
     void Key(int nId, UINT vk) { SendDlgItemMessageA(m_hDlg, nId, WM_KEYDOWN, vk, 1); }
     void Leave(int nId)
     {
-        SendDlgItemMessageA(m_hDlg, nId, WM_KILLFOCUS, (WPARAM)GetDlgItem(m_hDlg, IDC_LAYER_OTHER), 0);
+        SendDlgItemMessageA(m_hDlg, nId, WM_KILLFOCUS, (WPARAM)GetDlgItem(m_hDlg, IDC_LAYER_OTHER),
+                            0);
     }
     HWND SpinOf(int nId)
     {
@@ -73,11 +74,20 @@ TEST(AtolRule, ReadsLikeAtolButNeverWraps)
         const char *text;
         int expected;
     } cases[] = {
-        {"-5", -5},         {"abc", 0},           {"7px", 7},           {"12ab", 12},
-        {"", 0},            {"  +42", 42},        {"\t-3x", -3},        {"- 3", 0},
-        {"2147483647", INT_MAX},                  {"2147483648", INT_MAX},
-        {"-2147483648", INT_MIN},                 {"-99999999999999999999", INT_MIN},
-        {"99999999999999999999999999", INT_MAX}, {"0012", 12},
+        {"-5", -5},
+        {"abc", 0},
+        {"7px", 7},
+        {"12ab", 12},
+        {"", 0},
+        {"  +42", 42},
+        {"\t-3x", -3},
+        {"- 3", 0},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+        {"99999999999999999999999999", INT_MAX},
+        {"0012", 12},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.expected, fields::ReadLong(c.text)) << '"' << c.text << '"';
@@ -118,8 +128,8 @@ TEST_F(DialogLayer, ArrowsAndSpinStepWithinTheRange)
         UINT key;
         const char *after;
     } cases[] = {
-        {"5", VK_UP, "6"}, {"5", VK_DOWN, "4"}, {"10", VK_UP, "10"}, {"1", VK_DOWN, "1"},
-        {"abc", VK_UP, "2"},  // not a number: counts as the minimum
+        {"5", VK_UP, "6"},     {"5", VK_DOWN, "4"}, {"10", VK_UP, "10"},
+        {"1", VK_DOWN, "1"},   {"abc", VK_UP, "2"},  // not a number: counts as the minimum
         {"50", VK_DOWN, "10"}, {"-7", VK_UP, "1"},
     };
     for (const auto &c : cases) {
@@ -244,8 +254,8 @@ void PressScript(DialogBase *pDialog)
 
 TEST(DialogModalRun, EnterAndEscapeDoNothingTitleBarCancels)
 {
-    g_hOwner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
-                               nullptr, nullptr, nullptr, nullptr);
+    g_hOwner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                               nullptr, nullptr, nullptr);
     const struct {
         std::vector<UINT> script;
         int result;

@@ -96,7 +96,7 @@ TEST_F(RealLibrary, ExportWritesAJpegOfTheBoundsPlusMargins)
 
     PixelCanvas pic(748, 110);
     ASSERT_TRUE(m_binding.DrawImageOnDC(file.c_str(), pic.DC(), 0, 0));
-    EXPECT_TRUE(Near(pic.At(8, 8), RGB(220, 0, 0), 40));     // template (13, 13)
+    EXPECT_TRUE(Near(pic.At(8, 8), RGB(220, 0, 0), 40));      // template (13, 13)
     EXPECT_TRUE(Near(pic.At(2, 2), RGB(255, 255, 255), 40));  // the margin
     EXPECT_TRUE(Near(pic.At(720, 90), RGB(0, 0, 220), 40));
     EXPECT_TRUE(Near(pic.At(400, 50), RGB(255, 255, 255), 20));  // the ad unit's place
@@ -139,12 +139,16 @@ TEST_F(RealLibrary, ExportedPictureIsTheCodesTable)
         EXPECT_EQ(size[1], c.nHeight) << c.szWhat;
         int nTableWidth = 0, nTableHeight = 0, pad[4] = {};
         const std::string code = tpl.GetCode();
-        ASSERT_EQ(sscanf(code.c_str(), "<table width=\"%d\" height=\"%d\"", &nTableWidth,
-                         &nTableHeight), 2);
+        ASSERT_EQ(
+            sscanf(code.c_str(), "<table width=\"%d\" height=\"%d\"", &nTableWidth, &nTableHeight),
+            2);
         const size_t at = code.find("padding-left:");
         ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(sscanf(code.c_str() + at, "padding-left:%dpx;padding-top:%dpx;"
-                         "padding-right:%dpx;padding-bottom:%dpx", &pad[0], &pad[1], &pad[2], &pad[3]), 4);
+        ASSERT_EQ(sscanf(code.c_str() + at,
+                         "padding-left:%dpx;padding-top:%dpx;"
+                         "padding-right:%dpx;padding-bottom:%dpx",
+                         &pad[0], &pad[1], &pad[2], &pad[3]),
+                  4);
         EXPECT_EQ(nTableWidth, size[0]) << c.szWhat;
         EXPECT_EQ(nTableHeight, size[1]) << c.szWhat;
         EXPECT_EQ(pad[0] + 728 + pad[2], size[0]) << c.szWhat;

@@ -51,9 +51,27 @@ void *operator new[](std::size_t n, const std::nothrow_t &) noexcept
     return Allocate(n);
 }
 
-void operator delete(void *p) noexcept { Release(p); }
-void operator delete[](void *p) noexcept { Release(p); }
-void operator delete(void *p, std::size_t) noexcept { Release(p); }
-void operator delete[](void *p, std::size_t) noexcept { Release(p); }
-void operator delete(void *p, const std::nothrow_t &) noexcept { Release(p); }
-void operator delete[](void *p, const std::nothrow_t &) noexcept { Release(p); }
+void operator delete(void *p) noexcept
+{
+    Release(p);
+}
+void operator delete[](void *p) noexcept
+{
+    Release(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    Release(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+    Release(p);
+}
+void operator delete(void *p, const std::nothrow_t &) noexcept
+{
+    Release(p);
+}
+void operator delete[](void *p, const std::nothrow_t &) noexcept
+{
+    Release(p);
+}

@@ -19,7 +19,6 @@ std::string Bytes(std::initializer_list<int> values)
     return s;
 }
 
-
 TEST(CxFile, WritesLittleEndianIntegersAndLengthPrefixedTexts)
 {
     std::string path = MakeScratchFolder("cxfile_layout") + "f.bin";
@@ -35,8 +34,8 @@ TEST(CxFile, WritesLittleEndianIntegersAndLengthPrefixedTexts)
         EXPECT_FALSE(f.IsFailed());
     }
     EXPECT_EQ(ReadFileBytes(path),
-              Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x10, 0x20, 0x40, 0x80, 2, 0, 0, 0, 'A', 'b',
-                     0, 0, 0, 0, 0, 0, 0, 0, 'x', 'y', 'z'}));
+              Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x10, 0x20, 0x40, 0x80, 2, 0,   0,   0,  'A',
+                     'b',  0,    0,    0,    0,    0,    0,    0,    0, 'x', 'y', 'z'}));
 
     CxFile f;
     ASSERT_TRUE(f.Open(path.c_str(), "rb"));
@@ -79,8 +78,8 @@ struct TextCase {
     const char *name;
     std::string bytes;
     bool ok;
-    const char *field;  // the field after the read
-    bool followed = true; // an integer follows, to show that a failure is sticky
+    const char *field;     // the field after the read
+    bool followed = true;  // an integer follows, to show that a failure is sticky
 };
 
 void PrintTo(const TextCase &c, std::ostream *os)
@@ -110,14 +109,14 @@ TEST_P(CxFileTextCases, ReadsOnlyTextsThatFitTheirField)
 
 INSTANTIATE_TEST_SUITE_P(
     CxFile, CxFileTextCases,
-    ::testing::Values(
-        TextCase{"fits", Bytes({3, 0, 0, 0, 'a', 'b', 'c'}), true, "abc"},
-        TextCase{"empty", Bytes({0, 0, 0, 0}), true, "old"},
-        TextCase{"one_too_long", Bytes({4, 0, 0, 0, 'a', 'b', 'c', 'd'}), false, "old"},
-        TextCase{"huge", Bytes({0xFF, 0xFF, 0xFF, 0x7F, 'a'}), false, "old"},
-        TextCase{"negative", Bytes({0xFF, 0xFF, 0xFF, 0xFF}), false, "old"},
-        TextCase{"bytes_missing", Bytes({3, 0, 0, 0, 'a'}), false, "old", false},
-        TextCase{"length_cut", Bytes({3, 0}), false, "old", false}),
+    ::testing::Values(TextCase{"fits", Bytes({3, 0, 0, 0, 'a', 'b', 'c'}), true, "abc"},
+                      TextCase{"empty", Bytes({0, 0, 0, 0}), true, "old"},
+                      TextCase{"one_too_long", Bytes({4, 0, 0, 0, 'a', 'b', 'c', 'd'}), false,
+                               "old"},
+                      TextCase{"huge", Bytes({0xFF, 0xFF, 0xFF, 0x7F, 'a'}), false, "old"},
+                      TextCase{"negative", Bytes({0xFF, 0xFF, 0xFF, 0xFF}), false, "old"},
+                      TextCase{"bytes_missing", Bytes({3, 0, 0, 0, 'a'}), false, "old", false},
+                      TextCase{"length_cut", Bytes({3, 0}), false, "old", false}),
     [](const ::testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
 
 TEST(CxFile, ReadingPastTheEndFails)

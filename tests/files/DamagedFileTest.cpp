@@ -179,8 +179,7 @@ TEST_F(DamagedFiles, EveryTruncationIsRefused)
         AdSenseTemplate t;
         PrepareTarget(t);
         for (size_t n = 0; n < m_valid.size(); ++n) {
-            SCOPED_TRACE("cut at " + std::to_string(n) + " of " +
-                         std::to_string(m_valid.size()));
+            SCOPED_TRACE("cut at " + std::to_string(n) + " of " + std::to_string(m_valid.size()));
             EXPECT_FALSE(OpenAndCheck(t, m_valid.substr(0, n)));
             if (HasFailure())
                 break;

@@ -20,7 +20,8 @@ struct ForeignCase {
 
 std::string Upper(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return (char)toupper((unsigned char)c); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](char c) { return (char)toupper((unsigned char)c); });
     return s;
 }
 
@@ -84,8 +85,8 @@ TEST(ForeignPictures, SavingEmbedsOnlyCopiesTheProgramMade)
         ASSERT_TRUE(t.SaveAs((folder + "saved.atp").c_str()));
         const std::string saved = ReadFileBytes(folder + "saved.atp");
         EXPECT_EQ(saved.find(secret) != std::string::npos, c.embedded);
-        const std::string record = Text(c.path) + Text(".png") +
-                                   Int32(c.embedded ? (long long)secret.size() : 0);
+        const std::string record =
+            Text(c.path) + Text(".png") + Int32(c.embedded ? (long long)secret.size() : 0);
         EXPECT_NE(saved.find(record), std::string::npos) << "the path is written as it was";
     }
     DeleteFileA(theirs.c_str());

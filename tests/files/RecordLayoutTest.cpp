@@ -59,8 +59,8 @@ const RecordCase kCases[] = {
          return p;
      },
      [](const std::string &picture) {
-         return Head(1, "Pic", 1, 2, 3, 4) + Text(picture) + Text(".gif") + Int32(6) +
-                "PIXELS" + Tail();
+         return Head(1, "Pic", 1, 2, 3, 4) + Text(picture) + Text(".gif") + Int32(6) + "PIXELS" +
+                Tail();
      }},
     {"text",
      [](const std::string &) -> AdObj * {
@@ -83,8 +83,8 @@ const RecordCase kCases[] = {
      },
      [](const std::string &) {
          return Head(2, "Txt", 5, 6, 7, 8) + Text("Caption") + Int32(0x11) + Int32(0x22) +
-                Int32(2) + Int32(-13) + Int32(700) + Int32(1) + Int32(0) + Int32(1) +
-                Int32(204) + Text("Tahoma") + Tail();
+                Int32(2) + Int32(-13) + Int32(700) + Int32(1) + Int32(0) + Int32(1) + Int32(204) +
+                Text("Tahoma") + Tail();
      }},
     {"line",
      [](const std::string &) -> AdObj * {
@@ -135,8 +135,7 @@ const RecordCase kCases[] = {
      },
      [](const std::string &) {
          return Head(5, "Fr", 17, 18, 19, 20) + Int32(1) + Int32(0x44) + Int32(2) + Int32(3) +
-                Int32(9) + Int32(0x55) + Text("x") + Int32(0x66) + Int32(0x77) + Int32(8) +
-                Tail();
+                Int32(9) + Int32(0x55) + Text("x") + Int32(0x66) + Int32(0x77) + Int32(8) + Tail();
      }},
 };
 

@@ -17,7 +17,8 @@ namespace {
 
 void AgeFile(const std::string &path, int nHours)
 {
-    HANDLE h = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE h =
+        CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, h);
     FILETIME ft;
     GetSystemTimeAsFileTime(&ft);
@@ -42,7 +43,7 @@ const struct {
     {"orn00A1.tmp", 0, false, false},   // a page code file's save, killed
     {"atp0001.tmp", 0, true, true},     // another program's save under way
     {"orn0002.tmp", 48, true, true},
-    {"atpnote.tmp", 48, false, true},   // not names our saves make
+    {"atpnote.tmp", 48, false, true},  // not names our saves make
     {"atp12345.tmp", 48, false, true},
     {"other.tmp", 48, false, true},
     {"atp1234.atp", 48, false, true},
@@ -56,7 +57,8 @@ std::vector<HANDLE> PrepareFolder(const std::string &folder)
         EXPECT_TRUE(WriteFileBytes(folder + c.name, "x"));
         AgeFile(folder + c.name, c.ageHours);
         if (c.held)
-            held.push_back(CreateFileA((folder + c.name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+            held.push_back(CreateFileA((folder + c.name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                       OPEN_EXISTING, 0, nullptr));
     }
     return held;
 }
@@ -69,18 +71,22 @@ TEST(StaleReplacements, EveryDeadOneOfOurNamingGoesAtTheNextSaveWhateverItsAge)
         const char *what;
         bool (*save)(const std::string &folder);
     } savers[] = {
-        {"template", [](const std::string &folder) {
+        {"template",
+         [](const std::string &folder) {
              AdSenseTemplate t;
              t.New();
              return t.SaveAs((folder + "banner.atp").c_str());
          }},
-        {"page code", [](const std::string &folder) {
-             return codeoutput::WriteFileReplacing((folder + "code.html").c_str(), "<p>", 3) == codeoutput::WRITE_OK;
+        {"page code",
+         [](const std::string &folder) {
+             return codeoutput::WriteFileReplacing((folder + "code.html").c_str(), "<p>", 3) ==
+                    codeoutput::WRITE_OK;
          }},
     };
     for (const auto &saver : savers) {
         SCOPED_TRACE(saver.what);
-        const std::string folder = MakeScratchFolder(saver.what[0] == 't' ? "stale_template" : "stale_code");
+        const std::string folder =
+            MakeScratchFolder(saver.what[0] == 't' ? "stale_template" : "stale_code");
         std::vector<HANDLE> held = PrepareFolder(folder);
         for (HANDLE h : held)
             ASSERT_NE(INVALID_HANDLE_VALUE, h);
@@ -106,7 +112,8 @@ TEST(StaleReplacements, ASaveUnderWayIsNotClearedByAnother)
     AdSenseTemplate other;
     other.New();
     ASSERT_TRUE(other.SaveAs((folder + "second.atp").c_str()));
-    EXPECT_TRUE(FileExists(folder + *during.begin())) << "the other save took the file being written";
+    EXPECT_TRUE(FileExists(folder + *during.begin()))
+        << "the other save took the file being written";
     ASSERT_TRUE(writing.Commit());
     EXPECT_TRUE(FileExists(folder + "first.atp"));
 }

@@ -36,8 +36,8 @@ private:
 std::string Head(const AdObj &obj)
 {
     std::ostringstream s;
-    s << obj.m_nType << " '" << obj.m_szName << "' " << obj.m_rcPos.left << ","
-      << obj.m_rcPos.top << "," << obj.m_rcPos.right << "," << obj.m_rcPos.bottom;
+    s << obj.m_nType << " '" << obj.m_szName << "' " << obj.m_rcPos.left << "," << obj.m_rcPos.top
+      << "," << obj.m_rcPos.right << "," << obj.m_rcPos.bottom;
     return s.str();
 }
 

@@ -24,11 +24,10 @@ TEST(TemplateLayout, NewTemplateIsWrittenByteForByte)
 
     std::string header = Text("AdTemplate") + Zeros(16) + Int32(0) + Zeros(32) + Zeros(32);
     ASSERT_EQ(header.size(), 98u);
-    std::string placeholder = Int32(0) + Text("AdSense Content") + Int32(10) + Int32(10) +
-                              Int32(738) + Int32(100) + Text("pub-1234567890123456") + Text("") +
-                              Int32(1) + Int32(728) + Int32(90) + Int32(0x996633) +
-                              Int32(0xFF0000) + Int32(0xFFFFFF) + Int32(0) + Int32(0x008000) +
-                              Int32(4);
+    std::string placeholder =
+        Int32(0) + Text("AdSense Content") + Int32(10) + Int32(10) + Int32(738) + Int32(100) +
+        Text("pub-1234567890123456") + Text("") + Int32(1) + Int32(728) + Int32(90) +
+        Int32(0x996633) + Int32(0xFF0000) + Int32(0xFFFFFF) + Int32(0) + Int32(0x008000) + Int32(4);
     // The sample ads are the format's own; the test takes their texts from the object.
     const AdSense *pAd = t.GetAdSense();
     for (int i = 0; i < 4; ++i) {

@@ -137,20 +137,21 @@ TEST_P(TemplateFailedSave, LeavesOldFileAndTemplateAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Template, TemplateFailedSave,
-    ::testing::Values(
-        FailedSaveCase{"save_read_only",
-                       [](const std::string &folder) {
-                           WriteFileBytes(folder + "locked.atp", "previous good file");
-                           SetFileAttributesA((folder + "locked.atp").c_str(),
-                                              FILE_ATTRIBUTE_READONLY);
-                       },
-                       "locked.atp"},
-        FailedSaveCase{"save_missing_folder", [](const std::string &) {}, "nowhere\\t.atp"},
-        FailedSaveCase{"save_onto_folder",
-                       [](const std::string &folder) {
-                           CreateDirectoryA((folder + "taken.atp").c_str(), nullptr);
-                       },
-                       "taken.atp"}),
+    ::testing::Values(FailedSaveCase{"save_read_only",
+                                     [](const std::string &folder) {
+                                         WriteFileBytes(folder + "locked.atp",
+                                                        "previous good file");
+                                         SetFileAttributesA((folder + "locked.atp").c_str(),
+                                                            FILE_ATTRIBUTE_READONLY);
+                                     },
+                                     "locked.atp"},
+                      FailedSaveCase{"save_missing_folder", [](const std::string &) {},
+                                     "nowhere\\t.atp"},
+                      FailedSaveCase{"save_onto_folder",
+                                     [](const std::string &folder) {
+                                         CreateDirectoryA((folder + "taken.atp").c_str(), nullptr);
+                                     },
+                                     "taken.atp"}),
     [](const ::testing::TestParamInfo<FailedSaveCase> &info) {
         return std::string(info.param.name);
     });

@@ -84,7 +84,8 @@ int ShowShellDialogs(int nSeconds)
     TfmOption option(&settings);
     TfmWizard wizard(&settings);
     TfmAbout about;
-    const std::vector<Shown> dialogs = {{"options", &option}, {"about", &about}, {"wizard", &wizard}};
+    const std::vector<Shown> dialogs = {
+        {"options", &option}, {"about", &about}, {"wizard", &wizard}};
     for (const Shown &shown : dialogs) {
         if (!shown.pDialog->Create(nullptr))
             return 1;
@@ -101,11 +102,8 @@ AdObj *NewSample(int nType, AdSenseTemplate &tpl)
     const RECT rcAd = *tpl.GetAdSense()->GetPos();
     AdObj *pObj = nullptr;
     switch (nType) {
-    case OBJ_ADSENSE:
-        return tpl.GetAdSense();
-    case OBJ_IMAGE:
-        pObj = new Pictra;
-        break;
+    case OBJ_ADSENSE: return tpl.GetAdSense();
+    case OBJ_IMAGE: pObj = new Pictra; break;
     case OBJ_TEXT: {
         auto *pText = new AdText;
         pText->SetText("Sample text");
@@ -119,14 +117,9 @@ AdObj *NewSample(int nType, AdSenseTemplate &tpl)
         pObj = pLine;
         break;
     }
-    case OBJ_SHADOW:
-        pObj = new AdShadow;
-        break;
-    case OBJ_FRAME:
-        pObj = new AdFrame;
-        break;
-    default:
-        return nullptr;
+    case OBJ_SHADOW: pObj = new AdShadow; break;
+    case OBJ_FRAME: pObj = new AdFrame; break;
+    default: return nullptr;
     }
     const RECT rc = {rcAd.left - 2, rcAd.top - 2, rcAd.right + 2, rcAd.bottom + 2};
     if (nType != OBJ_LINE)
@@ -150,7 +143,8 @@ int ShowPropertyDialogs(int nSeconds)
     for (const auto &kind : kKinds) {
         owned.emplace_back(NewPropertyDialog(kind.nType, nullptr));
         ObjectDialog *pDialog = owned.back().get();
-        if (!pDialog || !pDialog->Create(nullptr) || !pDialog->SetObject(NewSample(kind.nType, tpl)))
+        if (!pDialog || !pDialog->Create(nullptr) ||
+            !pDialog->SetObject(NewSample(kind.nType, tpl)))
             return 1;
         dialogs.push_back({kind.szName, pDialog});
     }

@@ -72,13 +72,22 @@ TEST(HitTest, ObjectAreaIsTheRectangleGrownByOnePixel)
 
 TEST(HitTest, CursorGroupsFollowTheAxisOfTheDrag)
 {
-    const struct { int nCode; LPCSTR cursor; } cases[] = {
-        {HIT_NONE, IDC_ARROW},         {HIT_MOVE, IDC_CROSS},
-        {HIT_TOP, IDC_SIZENS},         {HIT_BOTTOM, IDC_SIZENS},
-        {HIT_LEFT, IDC_SIZEWE},        {HIT_RIGHT, IDC_SIZEWE},
-        {HIT_TOPRIGHT, IDC_SIZENESW},  {HIT_BOTTOMLEFT, IDC_SIZENESW},
-        {HIT_TOPLEFT, IDC_SIZENWSE},   {HIT_BOTTOMRIGHT, IDC_SIZENWSE},
-        {42, IDC_ARROW},               {-1, IDC_ARROW},
+    const struct {
+        int nCode;
+        LPCSTR cursor;
+    } cases[] = {
+        {HIT_NONE, IDC_ARROW},
+        {HIT_MOVE, IDC_CROSS},
+        {HIT_TOP, IDC_SIZENS},
+        {HIT_BOTTOM, IDC_SIZENS},
+        {HIT_LEFT, IDC_SIZEWE},
+        {HIT_RIGHT, IDC_SIZEWE},
+        {HIT_TOPRIGHT, IDC_SIZENESW},
+        {HIT_BOTTOMLEFT, IDC_SIZENESW},
+        {HIT_TOPLEFT, IDC_SIZENWSE},
+        {HIT_BOTTOMRIGHT, IDC_SIZENWSE},
+        {42, IDC_ARROW},
+        {-1, IDC_ARROW},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CursorGroupResource(CursorGroup(c.nCode)), c.cursor) << "code " << c.nCode;

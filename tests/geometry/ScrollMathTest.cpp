@@ -11,16 +11,16 @@ TEST(ScrollMath, RequestsOfBothLineSteps)
     const struct {
         int nRequest, nPos, nMax, nThumb, nStep, nExpected;
     } cases[] = {
-        {SB_LINEUP, 3, 100, 0, 5, 0},       {SB_LINEUP, 0, 100, 0, 5, 0},
-        {SB_LINEUP, 12, 100, 0, 5, 7},      {SB_LINEDOWN, 97, 100, 0, 5, 100},
-        {SB_LINEDOWN, 100, 100, 0, 5, 100}, {SB_LINEDOWN, 10, 100, 0, 5, 15},
-        {SB_LINEUP, 1, 100, 0, 1, 0},       {SB_LINEUP, 0, 100, 0, 1, 0},
-        {SB_LINEDOWN, 99, 100, 0, 1, 100},  {SB_LINEDOWN, 100, 100, 0, 1, 100},
-        {SB_PAGEUP, 201, 900, 0, 5, 1},     {SB_PAGEUP, 200, 900, 0, 5, 0},
-        {SB_PAGEDOWN, 699, 900, 0, 5, 899}, {SB_PAGEDOWN, 700, 900, 0, 5, 900},
+        {SB_LINEUP, 3, 100, 0, 5, 0},         {SB_LINEUP, 0, 100, 0, 5, 0},
+        {SB_LINEUP, 12, 100, 0, 5, 7},        {SB_LINEDOWN, 97, 100, 0, 5, 100},
+        {SB_LINEDOWN, 100, 100, 0, 5, 100},   {SB_LINEDOWN, 10, 100, 0, 5, 15},
+        {SB_LINEUP, 1, 100, 0, 1, 0},         {SB_LINEUP, 0, 100, 0, 1, 0},
+        {SB_LINEDOWN, 99, 100, 0, 1, 100},    {SB_LINEDOWN, 100, 100, 0, 1, 100},
+        {SB_PAGEUP, 201, 900, 0, 5, 1},       {SB_PAGEUP, 200, 900, 0, 5, 0},
+        {SB_PAGEDOWN, 699, 900, 0, 5, 899},   {SB_PAGEDOWN, 700, 900, 0, 5, 900},
         {SB_THUMBTRACK, 5, 900, 321, 5, 321}, {SB_THUMBPOSITION, 5, 900, 7, 1, 7},
-        {SB_TOP, 50, 900, 0, 5, 0},         {SB_BOTTOM, 50, 900, 0, 5, 900},
-        {SB_ENDSCROLL, 50, 900, 0, 5, 50},  {99, 50, 900, 0, 5, 50},
+        {SB_TOP, 50, 900, 0, 5, 0},           {SB_BOTTOM, 50, 900, 0, 5, 900},
+        {SB_ENDSCROLL, 50, 900, 0, 5, 50},    {99, 50, 900, 0, 5, 50},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ScrollRequestPos(c.nRequest, c.nPos, c.nMax, c.nThumb, c.nStep), c.nExpected)

@@ -20,8 +20,14 @@ protected:
         WritePrivateProfileStringA("Common", "AsyncCode", "0", IniPath().c_str());
     }
     std::string IniPath() const { return m_folder + "ornamo.ini"; }
-    bool Checked() const { return SendMessageA(Ctl(IDC_CHKASYNC), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    bool NoteShown() const { return (GetWindowLongA(Ctl(IDC_LBLASYNCNOTE), GWL_STYLE) & WS_VISIBLE) != 0; }
+    bool Checked() const
+    {
+        return SendMessageA(Ctl(IDC_CHKASYNC), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    bool NoteShown() const
+    {
+        return (GetWindowLongA(Ctl(IDC_LBLASYNCNOTE), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
     void Toggle()
     {
         SendMessageA(Ctl(IDC_CHKASYNC), BM_CLICK, 0, 0);

@@ -313,8 +313,8 @@ TEST_F(EndToEnd, ATemplateBuiltSavedAndExportedReopensAsBuilt)
     const RECT rcAd = *Tpl()->GetAdSense()->GetPos();
     EXPECT_TRUE(RectIs(*Find("Image 1")->GetPos(), kPictureAt.x, kPictureAt.y,
                        kPictureAt.x + kPictureWidth, kPictureAt.y + kPictureHeight));
-    EXPECT_TRUE(RectIs(*Find("Text 1")->GetPos(), rcDragged.left, rcDragged.top,
-                       rcDragged.right, rcDragged.bottom));
+    EXPECT_TRUE(RectIs(*Find("Text 1")->GetPos(), rcDragged.left, rcDragged.top, rcDragged.right,
+                       rcDragged.bottom));
     // The frame was placed two pixels around the ad unit.
     EXPECT_TRUE(RectIs(*Find("Frame 1")->GetPos(), rcAd.left - 2, rcAd.top - 2, rcAd.right + 2,
                        rcAd.bottom + 2));
@@ -357,8 +357,8 @@ TEST_F(EndToEnd, ATemplateBuiltSavedAndExportedReopensAsBuilt)
         pic.At(rcAd.left - 2 - rcPicture.left, (rcAd.top + rcAd.bottom) / 2 - rcPicture.top);
     EXPECT_TRUE(Near(crFrameLine, crOnFrame)) << std::hex << crOnFrame;
     // The text is drawn where it was dragged to, and nothing is left where it was.
-    RECT rcTextNow = rcDragged, rcLeftBehind = {rcText.left, rcText.top, rcDragged.left,
-                                                 rcText.bottom};
+    RECT rcTextNow = rcDragged,
+         rcLeftBehind = {rcText.left, rcText.top, rcDragged.left, rcText.bottom};
     OffsetRect(&rcTextNow, -rcPicture.left, -rcPicture.top);
     OffsetRect(&rcLeftBehind, -rcPicture.left, -rcPicture.top);
     EXPECT_GT(pic.DarkPixels(rcTextNow), 0);

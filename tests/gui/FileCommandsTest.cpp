@@ -42,22 +42,33 @@ TEST_F(MainWindowTest, MenusHoldTheTabledItemsAndLeaveTheHiddenOnesOut)
     };
     const std::vector<std::pair<const char *, std::vector<Item>>> menus = {
         {"&File",
-         {{IDM_FILE_NEW, "&New Template\tCtrl+N"}, {IDM_FILE_OPEN, "&Open Template\tCtrl+O"},
+         {{IDM_FILE_NEW, "&New Template\tCtrl+N"},
+          {IDM_FILE_OPEN, "&Open Template\tCtrl+O"},
           {IDM_FILE_SAVE, "&Save Template\tCtrl+S"},
           {IDM_FILE_SAVEAS, "Save Template &As ...\tCtrl+Shift+S"},
-          {0, ""}, {IDM_FILE_EXPORT, "&Export Template Image"},
-          {IDM_FILE_HTML, "&Generate AdSense HTML"}, {0, ""}, {IDM_FILE_EXIT, "E&xit Ornamo"}}},
+          {0, ""},
+          {IDM_FILE_EXPORT, "&Export Template Image"},
+          {IDM_FILE_HTML, "&Generate AdSense HTML"},
+          {0, ""},
+          {IDM_FILE_EXIT, "E&xit Ornamo"}}},
         {"&Edit",
-         {{IDM_EDIT_UNDO, "&Undo\tCtrl+Z"}, {IDM_EDIT_REDO, "&Redo\tCtrl+Y"}, {0, ""},
-          {IDM_EDIT_NEWIMAGE, "New &Image"}, {IDM_EDIT_NEWTEXT, "New &Text"},
+         {{IDM_EDIT_UNDO, "&Undo\tCtrl+Z"},
+          {IDM_EDIT_REDO, "&Redo\tCtrl+Y"},
+          {0, ""},
+          {IDM_EDIT_NEWIMAGE, "New &Image"},
+          {IDM_EDIT_NEWTEXT, "New &Text"},
           {IDM_EDIT_NEWFRAME, "New &Frame"}}},
         {"&View",
-         {{IDM_VIEW_EDITOR, "Template &Editor"}, {IDM_VIEW_PREVIEW, "&Preview Google AdSense"},
-          {IDM_VIEW_CODE, "&Google AdSense Code"}, {0, ""},
+         {{IDM_VIEW_EDITOR, "Template &Editor"},
+          {IDM_VIEW_PREVIEW, "&Preview Google AdSense"},
+          {IDM_VIEW_CODE, "&Google AdSense Code"},
+          {0, ""},
           {IDM_VIEW_BROWSER, "Preview in &Browser"}}},
         {"&Tools", {{IDM_TOOL_OPTION, "&Options..."}}},
         {"&Help",
-         {{IDM_HELP_CONTENT, "&Content\tF1"}, {IDM_HELP_WEB, "Ornamo &Website"}, {0, ""},
+         {{IDM_HELP_CONTENT, "&Content\tF1"},
+          {IDM_HELP_WEB, "Ornamo &Website"},
+          {0, ""},
           {IDM_HELP_ABOUT, "&About Ornamo"}}},
     };
     HMENU hBar = GetMenu(Main());
@@ -94,8 +105,10 @@ TEST_F(MainWindowTest, ViewCommandsAndTabsShowOnePageAndCheckItsItem)
     struct Case {
         int nCommand;
         int nPage;
-    } cases[] = {{IDM_VIEW_PREVIEW, TfmMain::PAGE_PREVIEW}, {IDM_VIEW_CODE, TfmMain::PAGE_CODE},
-                 {IDM_VIEW_EDITOR, TfmMain::PAGE_EDIT}, {IDM_FILE_HTML, TfmMain::PAGE_CODE}};
+    } cases[] = {{IDM_VIEW_PREVIEW, TfmMain::PAGE_PREVIEW},
+                 {IDM_VIEW_CODE, TfmMain::PAGE_CODE},
+                 {IDM_VIEW_EDITOR, TfmMain::PAGE_EDIT},
+                 {IDM_FILE_HTML, TfmMain::PAGE_CODE}};
     auto expectPage = [&](int nPage, const char *szHow) {
         EXPECT_EQ(m_pForm->GetActivePage(), nPage) << szHow;
         EXPECT_EQ(SendMessageA(m_pForm->GetTabs(), TCM_GETCURSEL, 0, 0), nPage) << szHow;
@@ -126,7 +139,9 @@ TEST_F(MainWindowTest, HelpWebsiteAndLogoGoThroughTheShell)
         std::vector<std::string> targets;
     } cases[] = {
         {IDM_HELP_CONTENT, 0, {m_folder + "ornamo.chm", "https://ornamo.example.com/tutorials/"}},
-        {IDC_BTNHELP, BN_CLICKED, {m_folder + "ornamo.chm", "https://ornamo.example.com/tutorials/"}},
+        {IDC_BTNHELP,
+         BN_CLICKED,
+         {m_folder + "ornamo.chm", "https://ornamo.example.com/tutorials/"}},
         {IDM_HELP_WEB, 0, {"https://ornamo.example.com/"}},
         {IDC_LOGO, STN_CLICKED, {"https://ornamo.example.com/"}},
     };
@@ -142,11 +157,11 @@ TEST_F(MainWindowTest, DialogCommandsCancelledLeaveTheTemplateAlone)
     // Menu items and the edit page's buttons; the ad unit is the current object, so Delete
     // and Details work on it.
     const std::pair<int, int> commands[] = {
-        {IDM_EDIT_NEWIMAGE, 0}, {IDM_EDIT_NEWTEXT, 0}, {IDM_EDIT_NEWLINE, 0},
-        {IDM_EDIT_NEWSHADOW, 0}, {IDM_EDIT_NEWFRAME, 0}, {IDM_FILE_EXPORT, 0},
-        {IDM_TOOL_OPTION, 0}, {IDM_HELP_ABOUT, 0}, {IDC_BTNIMAGE, BN_CLICKED},
-        {IDC_BTNTEXT, BN_CLICKED}, {IDC_BTNFRAME, BN_CLICKED}, {IDC_BTNLINE, BN_CLICKED},
-        {IDC_BTNSHADOW, BN_CLICKED}, {IDC_BTNDEL, BN_CLICKED}, {IDC_BTNDETAIL, BN_CLICKED}};
+        {IDM_EDIT_NEWIMAGE, 0},      {IDM_EDIT_NEWTEXT, 0},      {IDM_EDIT_NEWLINE, 0},
+        {IDM_EDIT_NEWSHADOW, 0},     {IDM_EDIT_NEWFRAME, 0},     {IDM_FILE_EXPORT, 0},
+        {IDM_TOOL_OPTION, 0},        {IDM_HELP_ABOUT, 0},        {IDC_BTNIMAGE, BN_CLICKED},
+        {IDC_BTNTEXT, BN_CLICKED},   {IDC_BTNFRAME, BN_CLICKED}, {IDC_BTNLINE, BN_CLICKED},
+        {IDC_BTNSHADOW, BN_CLICKED}, {IDC_BTNDEL, BN_CLICKED},   {IDC_BTNDETAIL, BN_CLICKED}};
     const std::string path = Tpl()->GetFilePath();
     for (const auto &command : commands) {
         const int nId = command.first;
@@ -338,21 +353,33 @@ TEST_F(MainWindowTest, EveryStoredChangeMarksTheTemplateAndNothingElseDoes)
     const std::vector<Case> cases = {
         {"another format", [&] { PickListEntry(IDC_CBADTYPE, 4); }, true},
         {"the same format", [&] { PickListEntry(IDC_CBADTYPE, 0); }, false},
-        {"another colour", [&] { g_prompts.colorChosen = RGB(9, 9, 9); Command(IDC_BTNURLCOLOR, BN_CLICKED); }, true},
-        {"the same colour", [&] { g_prompts.colorChosen = Info()->crURL; Command(IDC_BTNURLCOLOR, BN_CLICKED); }, false},
+        {"another colour",
+         [&] {
+             g_prompts.colorChosen = RGB(9, 9, 9);
+             Command(IDC_BTNURLCOLOR, BN_CLICKED);
+         },
+         true},
+        {"the same colour",
+         [&] {
+             g_prompts.colorChosen = Info()->crURL;
+             Command(IDC_BTNURLCOLOR, BN_CLICKED);
+         },
+         false},
         {"a publisher ID", [&] { TypeAndLeave(IDC_EDTPUBID, "pub-9999888877776666"); }, true},
         {"a channel ID", [&] { TypeAndLeave(IDC_EDTCHANNELID, "12345678901"); }, true},
         {"a rejected ID", [&] { TypeAndLeave(IDC_EDTCHANNELID, "123"); }, false},
         {"an unchanged ID", [&] { TypeAndLeave(IDC_EDTPUBID, Info()->szPubID); }, false},
         {"an object picked in the list", [&] { PickListEntry(IDC_CBCURROBJ, 0); }, false},
         {"another page", [&] { Command(IDM_VIEW_CODE); }, false},
-        {"a drag step", [&] {
+        {"a drag step",
+         [&] {
              HWND hCanvas = m_pForm->GetAdEdit()->GetHandle();
              const int x = AdEdit::RulerSize + 100, y = AdEdit::RulerSize + 50;
              SendMessageA(hCanvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
              SendMessageA(hCanvas, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 5, y + 3));
              SendMessageA(hCanvas, WM_LBUTTONUP, 0, MAKELPARAM(x + 5, y + 3));
-         }, true},
+         },
+         true},
     };
     for (const Case &c : cases) {
         m_pForm->NewTemplate();

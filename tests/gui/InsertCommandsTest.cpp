@@ -17,9 +17,8 @@ void ConfirmObjectDialog(DialogBase *pDialog)
 {
     ++g_prompts.dialogsShown;
     auto *pObjectDialog = dynamic_cast<ObjectDialog *>(pDialog);
-    s_nDialogKind = pObjectDialog && pObjectDialog->GetObject()
-                        ? pObjectDialog->GetObject()->GetType()
-                        : -1;
+    s_nDialogKind =
+        pObjectDialog && pObjectDialog->GetObject() ? pObjectDialog->GetObject()->GetType() : -1;
     pDialog->EndModal(IDOK);
 }
 

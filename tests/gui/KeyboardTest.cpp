@@ -62,11 +62,9 @@ TEST_F(KeyboardTest, ArrowsMoveTheCurrentObjectWithTheDragLimits)
         RECT rcAfter;
     };
     const Case cases[] = {
-        {VK_RIGHT, false, {6, 3, 66, 23}},
-        {VK_DOWN, true, {6, 13, 66, 33}},
+        {VK_RIGHT, false, {6, 3, 66, 23}}, {VK_DOWN, true, {6, 13, 66, 33}},
         {VK_LEFT, true, {0, 13, 60, 33}},  // stops at the left edge
-        {VK_LEFT, false, {0, 13, 60, 33}},
-        {VK_UP, true, {0, 3, 60, 23}},
+        {VK_LEFT, false, {0, 13, 60, 33}}, {VK_UP, true, {0, 3, 60, 23}},
         {VK_UP, true, {0, 0, 60, 20}},  // stops at the top edge
     };
     for (const Case &c : cases) {
@@ -105,8 +103,8 @@ TEST_F(KeyboardTest, TabWalksTheObjectsInListOrder)
         bool bShift;
         AdObj *pCurrent;
     };
-    const Case cases[] = {{false, pFirst}, {false, pSecond}, {false, pAdSense},
-                          {true, pSecond}, {true, pFirst}};
+    const Case cases[] = {
+        {false, pFirst}, {false, pSecond}, {false, pAdSense}, {true, pSecond}, {true, pFirst}};
     for (const Case &c : cases) {
         Key(VK_TAB, c.bShift);
         EXPECT_EQ(Tpl()->GetCurrent(), c.pCurrent);

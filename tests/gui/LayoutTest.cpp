@@ -159,25 +159,26 @@ TEST_F(LayoutTest, CanvasesFollowTheirPanels)
 
 TEST_F(LayoutTest, LabelsAndButtonsHoldTheirWholeText)
 {
-    const int ids[] = {IDC_LBLADTYPE, IDC_LBLCURROBJ, IDC_LBLPUBID, IDC_LBLCHANNELID,
-                       IDC_BTNDETAIL, IDC_BTNDEL, IDC_BTNIMAGE, IDC_BTNTEXT, IDC_BTNFRAME,
-                       IDC_BTNBORDERCOLOR, IDC_BTNBGCOLOR, IDC_BTNTITLECOLOR, IDC_BTNTEXTCOLOR,
-                       IDC_BTNURLCOLOR, IDC_BTNCOPY, IDC_BTNSAVE, IDC_BTNHELP, IDC_BTNEXIT,
-                       IDC_BTNBROWSER};
+    const int ids[] = {IDC_LBLADTYPE,    IDC_LBLCURROBJ,     IDC_LBLPUBID,   IDC_LBLCHANNELID,
+                       IDC_BTNDETAIL,    IDC_BTNDEL,         IDC_BTNIMAGE,   IDC_BTNTEXT,
+                       IDC_BTNFRAME,     IDC_BTNBORDERCOLOR, IDC_BTNBGCOLOR, IDC_BTNTITLECOLOR,
+                       IDC_BTNTEXTCOLOR, IDC_BTNURLCOLOR,    IDC_BTNCOPY,    IDC_BTNSAVE,
+                       IDC_BTNHELP,      IDC_BTNEXIT,        IDC_BTNBROWSER};
     HDC hDC = GetDC(Main());
     for (int nId : ids) {
         HWND hControl = Ctl(nId);
         char szText[64] = {};
         GetWindowTextA(hControl, szText, sizeof(szText));
-        HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
+        HGDIOBJ hOld =
+            SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
         RECT rcText = {0, 0, 0, 0};
         DrawTextA(hDC, szText, -1, &rcText, DT_CALCRECT | DT_SINGLELINE);
         SelectObject(hDC, hOld);
         RECT rc;
         GetClientRect(hControl, &rc);
         // Buttons draw their text inside a border of a few pixels on each side.
-        const bool bButton = nId != IDC_LBLADTYPE && nId != IDC_LBLCURROBJ &&
-                             nId != IDC_LBLPUBID && nId != IDC_LBLCHANNELID;
+        const bool bButton = nId != IDC_LBLADTYPE && nId != IDC_LBLCURROBJ && nId != IDC_LBLPUBID &&
+                             nId != IDC_LBLCHANNELID;
         EXPECT_LE(rcText.right + (bButton ? 8 : 0), rc.right) << szText;
         EXPECT_LE(rcText.bottom, rc.bottom) << szText;
     }
@@ -221,7 +222,8 @@ TEST_F(LayoutTest, TheAsyncCheckBoxAndItsNoteHoldTheirWholeText)
         GetWindowTextA(hControl, szText, sizeof(szText));
         RECT rc;
         GetClientRect(hControl, &rc);
-        HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
+        HGDIOBJ hOld =
+            SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0)));
         RECT rcText = {0, 0, rc.right - c.nBox, 0};
         DrawTextA(hDC, szText, -1, &rcText, DT_CALCRECT | c.uFormat);
         SelectObject(hDC, hOld);

@@ -60,7 +60,8 @@ TEST_F(MainWindowTest, ColourButtonsPresetTheDialogAndStoreThePick)
         g_prompts.colorDialogs.clear();
         Command(k.nButton, BN_CLICKED);
         ASSERT_EQ(g_prompts.colorDialogs.size(), 1u);
-        EXPECT_EQ(g_prompts.colorDialogs[0].offered, defaults[i]) << "preset with the unit's colour";
+        EXPECT_EQ(g_prompts.colorDialogs[0].offered, defaults[i])
+            << "preset with the unit's colour";
         EXPECT_EQ(Info()->*k.pField, defaults[i]);
         EXPECT_FALSE(Tpl()->IsModified());
 
@@ -111,8 +112,8 @@ TEST_F(MainWindowTest, IdEditsAreTakenOverOnlyWhenTheirOwnRulePasses)
 TEST_F(MainWindowTest, IdCheckRunsOnlyWhenTheFocusStaysInTheWindow)
 {
     // A message box or another program taking the focus is not leaving the field.
-    HWND hOther = CreateWindowExA(0, "STATIC", "another window", WS_POPUP, 0, 0, 10, 10,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND hOther = CreateWindowExA(0, "STATIC", "another window", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowTextA(Ctl(IDC_EDTPUBID), "pub-12");
     Leave(IDC_EDTPUBID, hOther);
     Leave(IDC_EDTPUBID, nullptr);
@@ -199,7 +200,8 @@ TEST_F(MainWindowTest, SaveCodeWritesTheCodeByteForByte)
     EXPECT_NE(code.find("\r\n"), std::string::npos);
     EXPECT_EQ(testsupport::ReadFileBytes(path), code);
     ASSERT_EQ(g_prompts.messages.size(), 1u);
-    EXPECT_EQ(g_prompts.messages[0].text, "AdSense code saved successfully to file \"" + path + "\".");
+    EXPECT_EQ(g_prompts.messages[0].text,
+              "AdSense code saved successfully to file \"" + path + "\".");
     EXPECT_EQ(g_prompts.messages[0].caption, "Information");
 
     // Cancel writes nothing.

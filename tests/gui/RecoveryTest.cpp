@@ -37,10 +37,7 @@ public:
     {
         return RecoveryFile::CopyPathFor(m_folder.c_str(), GetCurrentProcessId());
     }
-    void RecoveryTick()
-    {
-        SendMessageA(Main(), WM_TIMER, TfmMain::RecoveryTimerId, 0);
-    }
+    void RecoveryTick() { SendMessageA(Main(), WM_TIMER, TfmMain::RecoveryTimerId, 0); }
 };
 
 std::string TemplateOfFormat(const std::string &path, int nFormat)
@@ -70,7 +67,10 @@ TEST_F(RecoveryTest, StartOffersTheCopyAnEndedRunLeft)
     const std::vector<Case> cases = {
         {"Yes", bytes, IDYES, true, {question}},
         {"No", bytes, IDNO, false, {question}},
-        {"a damaged copy", "not a template", IDYES, false,
+        {"a damaged copy",
+         "not a template",
+         IDYES,
+         false,
          {question, "Invalid Ornamo template file!"}},
     };
     for (const Case &c : cases) {
@@ -84,8 +84,8 @@ TEST_F(RecoveryTest, StartOffersTheCopyAnEndedRunLeft)
         EXPECT_EQ(Tpl()->IsModified(), c.bRestored) << c.szWhat;
         EXPECT_EQ(std::string(Tpl()->GetFilePath()) == kOriginal, c.bRestored) << c.szWhat;
         EXPECT_EQ(Info()->nFormat == 4, c.bRestored) << c.szWhat;
-        EXPECT_FALSE(testsupport::FileExists(
-            RecoveryFile::CopyPathFor(m_folder.c_str(), 4000000011UL)))
+        EXPECT_FALSE(
+            testsupport::FileExists(RecoveryFile::CopyPathFor(m_folder.c_str(), 4000000011UL)))
             << c.szWhat;
         Tpl()->SetModified(false);
         ASSERT_TRUE(Close());

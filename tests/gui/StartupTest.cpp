@@ -41,9 +41,11 @@ protected:
 TEST_F(StartupTest, FoldersExistAndTheWindowWaitsForTheTimer)
 {
     CreateWindowNow(false);
-    for (const char *szFolder : {"Samples", "Samples\\images", "Output", "Output\\images", "Temp"}) {
+    for (const char *szFolder :
+         {"Samples", "Samples\\images", "Output", "Output\\images", "Temp"}) {
         const DWORD dwAttr = GetFileAttributesA((m_folder + szFolder).c_str());
-        EXPECT_TRUE(dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_DIRECTORY)) << szFolder;
+        EXPECT_TRUE(dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_DIRECTORY))
+            << szFolder;
     }
     EXPECT_EQ(Caption(), "Ornamo  ");
     EXPECT_EQ(Text(IDC_MEMCODE), "");
@@ -112,7 +114,8 @@ TEST_F(StartupTest, CommandLineTemplateTakesThePlaceOfTheStartupChoice)
     const Case cases[] = {
         {good, "Ornamo - [" + good + "]", {}},
         {bad, "Ornamo - [" + m_folder + "output\\noname.atp]", {"Invalid Ornamo template file!"}},
-        {m_folder + "missing.atp", "Ornamo - [" + m_folder + "output\\noname.atp]",
+        {m_folder + "missing.atp",
+         "Ornamo - [" + m_folder + "output\\noname.atp]",
          {"Invalid Ornamo template file!"}},
     };
     for (const Case &c : cases) {
@@ -191,7 +194,8 @@ TEST_F(StartupTest, ImageLibraryMessageWhenTheLibraryIsMissing)
 
 TEST_F(StartupTest, ImageLibraryMessageWhenTheLibraryLacksAnExport)
 {
-    LibraryStandIn incomplete(m_folder, m_folder + "..\\binding_fixtures\\fake_pictra_without_AlphaImageOnDC.dll");
+    LibraryStandIn incomplete(
+        m_folder, m_folder + "..\\binding_fixtures\\fake_pictra_without_AlphaImageOnDC.dll");
     CreateWindowNow(false);
     EXPECT_EQ(g_prompts.Texts(), std::vector<std::string>{kLibraryMessage});
     DestroyWindow(Main());

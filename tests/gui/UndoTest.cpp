@@ -56,7 +56,8 @@ public:
         const int x = AdEdit::RulerSize + 100, y = AdEdit::RulerSize + 50;
         SendMessageA(Canvas(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         for (int i = 1; i <= 3; ++i)
-            SendMessageA(Canvas(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + dx * i / 3, y + dy * i / 3));
+            SendMessageA(Canvas(), WM_MOUSEMOVE, MK_LBUTTON,
+                         MAKELPARAM(x + dx * i / 3, y + dy * i / 3));
         SendMessageA(Canvas(), WM_LBUTTONUP, 0, MAKELPARAM(x + dx, y + dy));
         testsupport::PumpMessages();
     }
@@ -118,7 +119,11 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneToTheSameFile)
          }},
         {nullptr, [] {}, [&] { DragAdUnit(30, 12); }},
         // Consecutive nudges of one object are one step.
-        {nullptr, [] {}, [&] { Key(VK_RIGHT); Key(VK_DOWN); }},
+        {nullptr, [] {},
+         [&] {
+             Key(VK_RIGHT);
+             Key(VK_DOWN);
+         }},
     };
     for (const Case &c : cases) {
         m_pForm->NewTemplate();
@@ -168,7 +173,8 @@ TEST_F(UndoTest, NewAndOpenClearTheHistory)
     ASSERT_TRUE(m_pForm->WriteTemplate(path.c_str()));
     const std::vector<std::pair<const char *, std::function<void()>>> commands = {
         {"New", [&] { Command(IDM_FILE_NEW); }},
-        {"Open", [&] {
+        {"Open",
+         [&] {
              g_prompts.openPaths = {path};
              Command(IDM_FILE_OPEN);
          }},

@@ -34,7 +34,8 @@ MemoryFigures Measure()
 {
     PROCESS_MEMORY_COUNTERS_EX pmc = {};
     pmc.cb = sizeof pmc;
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&pmc), sizeof pmc);
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&pmc),
+                         sizeof pmc);
     return {pmc.PrivateUsage, pmc.PeakPagefileUsage, pmc.WorkingSetSize, pmc.PeakWorkingSetSize};
 }
 
@@ -72,7 +73,9 @@ Pieces GifWithComment()
     std::string block(1, '\xFF');
     block += std::string(255, 'c');
     const size_t nBlocks = kBigMegabytes * kMegabyte / 255;
-    return {{gif.substr(0, nScreen) + "\x21\xFE", 1}, {block, nBlocks}, {std::string(1, '\0') + gif.substr(nScreen), 1}};
+    return {{gif.substr(0, nScreen) + "\x21\xFE", 1},
+            {block, nBlocks},
+            {std::string(1, '\0') + gif.substr(nScreen), 1}};
 }
 
 // Run-length TGA rows repeat, so a huge one is a header and one row many times.
@@ -87,7 +90,7 @@ Pieces HugeTga(int nSize)
 struct PictureCase {
     const char *name;  // also the file name: its extension picks the reader
     std::function<Pieces()> make;
-    int nTrueSize;     // the size it loads at; 0 when it must be refused
+    int nTrueSize;  // the size it loads at; 0 when it must be refused
 };
 
 std::vector<PictureCase> Cases()
@@ -112,7 +115,12 @@ std::vector<PictureCase> Cases()
         {"bmp-named.png", [] { return Whole(hp::Bmp(32000, 32000, true)); }, 0},
         // Headers that claim a huge picture over a few bytes, or are cut short.
         {"cut32000.png", [] { return Cut(hp::Png(32000, 32000, 2, 8), 100); }, 0},
-        {"halfof20000.png", [] { std::string s = hp::Png(20000, 20000, 2, 8); return Cut(s, s.size() / 2); }, 0},
+        {"halfof20000.png",
+         [] {
+             std::string s = hp::Png(20000, 20000, 2, 8);
+             return Cut(s, s.size() / 2);
+         },
+         0},
         {"cut32000.jpg", [] { return Cut(hp::Jpeg(32000, 32000), 400); }, 0},
         {"cut32000.tif", [] { return Cut(hp::Tiff(32000, 32000), 300); }, 0},
         {"header32000.tga", [] { return Cut(HugeTga(32000)[0].bytes, 18); }, 0},
@@ -220,7 +228,8 @@ TEST_F(HugePictures, TemplatesHoldingThemOpenAndDrawWithoutTheirMemory)
 {
     AdSenseTemplate original;
     original.New();
-    const char *const names[] = {"rgba32000.png", "grey20000.jpg", "frame32000.gif", "rgb32000.tiff", "rgb32000.bmp"};
+    const char *const names[] = {"rgba32000.png", "grey20000.jpg", "frame32000.gif",
+                                 "rgb32000.tiff", "rgb32000.bmp"};
     for (const PictureCase &c : Cases()) {
         for (const char *name : names) {
             if (strcmp(c.name, name) != 0)

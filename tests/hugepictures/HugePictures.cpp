@@ -17,8 +17,8 @@ std::string Le32(unsigned v)
 
 std::string Be32(unsigned v)
 {
-    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                       static_cast<char>(v)};
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
 }
 
 namespace {
@@ -130,7 +130,8 @@ std::string ZeroZlib(unsigned long long n)
 std::string Png(int nWidth, int nHeight, int nColorType, int nDepth)
 {
     const int nChannels[7] = {1, 0, 3, 1, 2, 0, 4};
-    const unsigned long long nRow = 1 + (static_cast<unsigned long long>(nWidth) * nChannels[nColorType] * nDepth + 7) / 8;
+    const unsigned long long nRow =
+        1 + (static_cast<unsigned long long>(nWidth) * nChannels[nColorType] * nDepth + 7) / 8;
     std::string ihdr = Be32(nWidth) + Be32(nHeight);
     ihdr += static_cast<char>(nDepth);
     ihdr += static_cast<char>(nColorType);
@@ -145,13 +146,16 @@ std::string Png(int nWidth, int nHeight, int nColorType, int nDepth)
 std::string Jpeg(int nWidth, int nHeight)
 {
     auto segment = [](int marker, const std::string &body) {
-        return std::string{'\xFF', static_cast<char>(marker), static_cast<char>((body.size() + 2) >> 8),
-                           static_cast<char>(body.size() + 2)} + body;
+        return std::string{'\xFF', static_cast<char>(marker),
+                           static_cast<char>((body.size() + 2) >> 8),
+                           static_cast<char>(body.size() + 2)} +
+               body;
     };
     std::string jpeg("\xFF\xD8", 2);
     jpeg += segment(0xDB, std::string(1, '\0') + std::string(64, '\1'));  // quantisation table 0
-    jpeg += segment(0xC0, std::string{8, static_cast<char>(nHeight >> 8), static_cast<char>(nHeight),
-                                      static_cast<char>(nWidth >> 8), static_cast<char>(nWidth), 1, 1, 0x11, 0});
+    jpeg += segment(0xC0, std::string{8, static_cast<char>(nHeight >> 8),
+                                      static_cast<char>(nHeight), static_cast<char>(nWidth >> 8),
+                                      static_cast<char>(nWidth), 1, 1, 0x11, 0});
     // One code of one bit in each table: DC difference 0, and the end of the block.
     std::string one(16, '\0');
     one[0] = 1;
@@ -159,7 +163,8 @@ std::string Jpeg(int nWidth, int nHeight)
     jpeg += segment(0xC4, std::string(1, '\x10') + one + std::string(1, '\0'));
     jpeg += segment(0xDA, std::string{1, 1, 0, 0, 63, 0});
     // Two zero bits per 8 x 8 block, the last byte padded with ones.
-    const unsigned long long nBlocks = static_cast<unsigned long long>((nWidth + 7) / 8) * ((nHeight + 7) / 8);
+    const unsigned long long nBlocks =
+        static_cast<unsigned long long>((nWidth + 7) / 8) * ((nHeight + 7) / 8);
     jpeg.append(nBlocks / 4, '\0');
     if (nBlocks % 4)
         jpeg += static_cast<char>(0xFF >> (2 * (nBlocks % 4)));
@@ -168,7 +173,8 @@ std::string Jpeg(int nWidth, int nHeight)
 
 std::string Gif(int nScreenWidth, int nScreenHeight, int nWidth, int nHeight)
 {
-    std::string gif = "GIF89a" + Le16(nScreenWidth) + Le16(nScreenHeight) + "\x81" + std::string(2, '\0');
+    std::string gif =
+        "GIF89a" + Le16(nScreenWidth) + Le16(nScreenHeight) + "\x81" + std::string(2, '\0');
     gif += std::string(12, '\0');  // four black entries
     gif += "\x2C" + Le16(0) + Le16(0) + Le16(nWidth) + Le16(nHeight) + std::string(1, '\0');
     gif += '\x02';  // LZW minimum code size
@@ -216,22 +222,26 @@ std::string Tiff(int nWidth, int nHeight)
     const int nEntries = 10;
     const unsigned nBitsAt = 8 + 2 + 12 * nEntries + 4, nStripAt = nBitsAt + 6;
     auto entry = [](int tag, int type, unsigned count, unsigned value) {
-        return Le16(tag) + Le16(type) + Le32(count) + (type == 3 && count == 1 ? Le16(value) + Le16(0) : Le32(value));
+        return Le16(tag) + Le16(type) + Le32(count) +
+               (type == 3 && count == 1 ? Le16(value) + Le16(0) : Le32(value));
     };
     std::string tiff = "II*" + std::string(1, '\0') + Le32(8) + Le16(nEntries);
     tiff += entry(256, 4, 1, nWidth) + entry(257, 4, 1, nHeight) + entry(258, 3, 3, nBitsAt);
     tiff += entry(259, 3, 1, 8) + entry(262, 3, 1, 2) + entry(273, 4, 1, nStripAt);
-    tiff += entry(277, 3, 1, 3) + entry(278, 4, 1, nHeight) + entry(279, 4, 1, static_cast<unsigned>(strip.size()));
+    tiff += entry(277, 3, 1, 3) + entry(278, 4, 1, nHeight) +
+            entry(279, 4, 1, static_cast<unsigned>(strip.size()));
     tiff += entry(284, 3, 1, 1) + Le32(0);
     return tiff + Le16(8) + Le16(8) + Le16(8) + strip;
 }
 
 std::string Tga(int nWidth, int nHeight)
 {
-    std::string tga = std::string(2, '\0') + "\x0B" + std::string(9, '\0') + Le16(nWidth) + Le16(nHeight) + "\x08\x20";
+    std::string tga = std::string(2, '\0') + "\x0B" + std::string(9, '\0') + Le16(nWidth) +
+                      Le16(nHeight) + "\x08\x20";
     std::string row;
     for (int x = 0; x < nWidth; x += 128)
-        row += std::string{static_cast<char>(0x80 | ((nWidth - x < 128 ? nWidth - x : 128) - 1)), '\0'};
+        row += std::string{static_cast<char>(0x80 | ((nWidth - x < 128 ? nWidth - x : 128) - 1)),
+                           '\0'};
     tga.reserve(tga.size() + row.size() * nHeight);
     for (int y = 0; y < nHeight; y++)
         tga += row;

@@ -28,7 +28,8 @@ inline bool FindPngEncoder(CLSID *pClsid)
 }
 
 // argb: 0xAARRGGBB values, rows from the top. Starts and stops GDI+ around the save.
-inline bool SaveArgbPng(const std::string &path, int nWidth, int nHeight, const std::vector<uint32_t> &argb)
+inline bool SaveArgbPng(const std::string &path, int nWidth, int nHeight,
+                        const std::vector<uint32_t> &argb)
 {
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
@@ -40,7 +41,8 @@ inline bool SaveArgbPng(const std::string &path, int nWidth, int nHeight, const 
     GpBitmap *pBitmap = nullptr;
     if (FindPngEncoder(&clsid) &&
         GdipCreateBitmapFromScan0(nWidth, nHeight, nWidth * 4, PixelFormat32bppARGB,
-                                  reinterpret_cast<BYTE *>(pixels.data()), &pBitmap) == Gdiplus::Ok) {
+                                  reinterpret_cast<BYTE *>(pixels.data()),
+                                  &pBitmap) == Gdiplus::Ok) {
         const std::wstring wide(path.begin(), path.end());
         bOk = GdipSaveImageToFile(pBitmap, wide.c_str(), &clsid, nullptr) == Gdiplus::Ok;
         GdipDisposeImage(pBitmap);

@@ -33,7 +33,7 @@ TEST(Blend, PixelBlendTruncatesTowardZeroAndKeepsTheFourthByte)
         BYTE d, s;
         int a;
         BYTE expected;
-    } cases[] = {{0, 255, 128, 128}, {255, 0, 128, 127}, {10, 200, 255, 200}, {10, 200, 0, 10},
+    } cases[] = {{0, 255, 128, 128},   {255, 0, 128, 127},   {10, 200, 255, 200}, {10, 200, 0, 10},
                  {100, 101, 254, 100}, {101, 100, 254, 101}, {0, 255, 1, 1}};
     for (const Case &c : cases) {
         BYTE dest[4] = {c.d, c.d, c.d, 77};
@@ -54,11 +54,9 @@ TEST(Blend, OpacityScalesEachPixelsAlphaAndIsClamped)
         int percent;
         uint32_t full, partial;  // results over black for alpha 255 and alpha 100
     } cases[] = {
-        {100, 0xFFFFFF, 0x646464},  // 255 * 100 / 255
-        {150, 0xFFFFFF, 0x646464},
-        {50, 0x7F7F7F, 0x323232},   // effective alpha 127 and 50
-        {0, 0x000000, 0x000000},
-        {-5, 0x000000, 0x000000},
+        {100, 0xFFFFFF, 0x646464},                            // 255 * 100 / 255
+        {150, 0xFFFFFF, 0x646464}, {50, 0x7F7F7F, 0x323232},  // effective alpha 127 and 50
+        {0, 0x000000, 0x000000},   {-5, 0x000000, 0x000000},
     };
     for (const Case &c : cases) {
         FCObjImage dest;
@@ -161,7 +159,8 @@ TEST(Blend, HugeDestinationRectangleStaysInsideBothImages)
     MakeSource(src, 3, 3, 0x808080, 255);
     FCObjImage dest;
     ASSERT_TRUE(dest.CreateBlank(5, 5, 24));
-    dest.BlendFrom(src, RECT{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, RECT{0, 0, 3, 3}, 100);
+    dest.BlendFrom(src, RECT{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647},
+                   RECT{0, 0, 3, 3}, 100);
     // The whole destination lies in the middle of the huge rectangle: the source's centre.
     EXPECT_EQ(ColorAt(dest, 0, 0), 0x808080u);
     EXPECT_EQ(ColorAt(dest, 4, 4), 0x808080u);

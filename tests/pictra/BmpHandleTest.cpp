@@ -17,7 +17,8 @@ namespace {
 bool ReadBmp(const std::string &bytes, FCObjImage &img)
 {
     FCImageHandle_Bmp handle;
-    if (!handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()), static_cast<int>(bytes.size())))
+    if (!handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()),
+                               static_cast<int>(bytes.size())))
         return false;
     if (handle.PCL_GetObjectCount() != 1)
         return false;
@@ -35,13 +36,52 @@ TEST(BmpReader, ReadsEveryBitDepthWithItsColours)
         uint32_t bottomLeft, topRight;
     } cases[] = {
         // 2x2 pictures; rows as stored: bottom row first.
-        {"1-bit", {2, 2, 1, BI_RGB, {0x0000FF, 0xFF8000}, {}, Row({0x80}, 4) + Row({0x40}, 4)}, 0xFF8000, 0xFF8000},
-        {"4-bit", {2, 2, 4, BI_RGB, {0, 0x00FF00, 0x123456}, {}, Row({0x20}, 4) + Row({0x01}, 4)}, 0x123456, 0x00FF00},
-        {"8-bit", {2, 2, 8, BI_RGB, {0, 0, 0, 0xABCDEF}, {}, Row({3, 0}, 4) + Row({0, 3}, 4)}, 0xABCDEF, 0xABCDEF},
-        {"16-bit 5-5-5", {2, 2, 16, BI_RGB, {}, {}, Row({0x00, 0x7C}, 4) + Row({0, 0, 0x1F, 0x00}, 4)}, 0xFF0000, 0x0000FF},
-        {"16-bit 5-6-5 masks", {2, 2, 16, BI_BITFIELDS, {}, {0xF800, 0x07E0, 0x001F}, Row({0xE0, 0x07}, 4) + Row({0, 0, 0x00, 0xF8}, 4)}, 0x00FF00, 0xFF0000},
-        {"24-bit", {2, 2, 24, BI_RGB, {}, {}, Row({0x56, 0x34, 0x12}, 8) + Row({0, 0, 0, 0xCC, 0xBB, 0xAA}, 8)}, 0x123456, 0xAABBCC},
-        {"32-bit", {2, 2, 32, BI_RGB, {}, {}, Row({1, 2, 3, 4, 5, 6, 7, 8}, 8) + Row({0, 0, 0, 0, 9, 10, 11, 12}, 8)}, 0x030201, 0x0B0A09},
+        {"1-bit",
+         {2, 2, 1, BI_RGB, {0x0000FF, 0xFF8000}, {}, Row({0x80}, 4) + Row({0x40}, 4)},
+         0xFF8000,
+         0xFF8000},
+        {"4-bit",
+         {2, 2, 4, BI_RGB, {0, 0x00FF00, 0x123456}, {}, Row({0x20}, 4) + Row({0x01}, 4)},
+         0x123456,
+         0x00FF00},
+        {"8-bit",
+         {2, 2, 8, BI_RGB, {0, 0, 0, 0xABCDEF}, {}, Row({3, 0}, 4) + Row({0, 3}, 4)},
+         0xABCDEF,
+         0xABCDEF},
+        {"16-bit 5-5-5",
+         {2, 2, 16, BI_RGB, {}, {}, Row({0x00, 0x7C}, 4) + Row({0, 0, 0x1F, 0x00}, 4)},
+         0xFF0000,
+         0x0000FF},
+        {"16-bit 5-6-5 masks",
+         {2,
+          2,
+          16,
+          BI_BITFIELDS,
+          {},
+          {0xF800, 0x07E0, 0x001F},
+          Row({0xE0, 0x07}, 4) + Row({0, 0, 0x00, 0xF8}, 4)},
+         0x00FF00,
+         0xFF0000},
+        {"24-bit",
+         {2,
+          2,
+          24,
+          BI_RGB,
+          {},
+          {},
+          Row({0x56, 0x34, 0x12}, 8) + Row({0, 0, 0, 0xCC, 0xBB, 0xAA}, 8)},
+         0x123456,
+         0xAABBCC},
+        {"32-bit",
+         {2,
+          2,
+          32,
+          BI_RGB,
+          {},
+          {},
+          Row({1, 2, 3, 4, 5, 6, 7, 8}, 8) + Row({0, 0, 0, 0, 9, 10, 11, 12}, 8)},
+         0x030201,
+         0x0B0A09},
     };
     for (const Case &c : cases) {
         FCObjImage img;
@@ -66,7 +106,8 @@ TEST(BmpReader, RefusesWhatItCannotRead)
 {
     const std::string good = MakeBmp(BmpLayout{2, 2, 24});
     std::string topDown = MakeBmp(BmpLayout{2, -2, 24});
-    std::string rle8 = MakeBmp(BmpLayout{2, 2, 8, BI_RLE8, std::vector<uint32_t>(256), {}, std::string(8, '\0')});
+    std::string rle8 =
+        MakeBmp(BmpLayout{2, 2, 8, BI_RLE8, std::vector<uint32_t>(256), {}, std::string(8, '\0')});
     std::string notBm = good;
     notBm[1] = 'X';
     std::string offsetAtEnd = good;
@@ -74,22 +115,29 @@ TEST(BmpReader, RefusesWhatItCannotRead)
     std::string offsetBeyond = good;
     offsetBeyond.replace(10, 4, Le32(0xFFFFFFF0u));
     // A 12-byte core header: other fields in the places of the info header's.
-    std::string core = "BM" + Le32(26 + 8) + Le32(0) + Le32(26) + Le32(12) + std::string("\x02\x00\x02\x00\x01\x00\x18\x00", 8) +
-                       std::string(8, '\0');
+    std::string core = "BM" + Le32(26 + 8) + Le32(0) + Le32(26) + Le32(12) +
+                       std::string("\x02\x00\x02\x00\x01\x00\x18\x00", 8) + std::string(8, '\0');
     // 16-bit with masks whose file ends inside them.
-    std::string cutMasks = MakeBmp(BmpLayout{1, 1, 16, BI_BITFIELDS, {}, {}, std::string(4, '\0')}).substr(0, 58);
+    std::string cutMasks =
+        MakeBmp(BmpLayout{1, 1, 16, BI_BITFIELDS, {}, {}, std::string(4, '\0')}).substr(0, 58);
     cutMasks.replace(10, 4, Le32(56));
 
     struct Case {
         const char *what;
         std::string bytes;
     } cases[] = {
-        {"top-down rows", topDown},     {"run-length compressed", rle8}, {"no BM signature", notBm},
-        {"pixel offset equals the size", offsetAtEnd}, {"pixel offset beyond the end", offsetBeyond},
-        {"core header", core},          {"header only 14 bytes", good.substr(0, 14)},
-        {"cut inside the info header", good.substr(0, 40)}, {"masks cut off", cutMasks},
+        {"top-down rows", topDown},
+        {"run-length compressed", rle8},
+        {"no BM signature", notBm},
+        {"pixel offset equals the size", offsetAtEnd},
+        {"pixel offset beyond the end", offsetBeyond},
+        {"core header", core},
+        {"header only 14 bytes", good.substr(0, 14)},
+        {"cut inside the info header", good.substr(0, 40)},
+        {"masks cut off", cutMasks},
         // 48 MB of pixels claimed by a file of a few bytes.
-        {"huge size in a tiny file", MakeBmp(BmpLayout{4000, 4000, 24, BI_RGB, {}, {}, std::string(4, '\0')})},
+        {"huge size in a tiny file",
+         MakeBmp(BmpLayout{4000, 4000, 24, BI_RGB, {}, {}, std::string(4, '\0')})},
     };
     for (const Case &c : cases) {
         FCObjImage img;
@@ -102,7 +150,14 @@ TEST(BmpReader, RefusesWhatItCannotRead)
 TEST(BmpReader, ShortPixelDataLeavesTheMissingRowsBlack)
 {
     // 1x3 24-bit, stored bottom-up; only the bottom row and half of the middle row are present.
-    std::string bytes = MakeBmp(BmpLayout{1, 3, 24, BI_RGB, {}, {}, Row({0xFF, 0xFF, 0xFF}, 4) + Row({0xFF, 0xFF, 0xFF}, 4) + Row({0xFF, 0xFF, 0xFF}, 4)});
+    std::string bytes = MakeBmp(BmpLayout{1,
+                                          3,
+                                          24,
+                                          BI_RGB,
+                                          {},
+                                          {},
+                                          Row({0xFF, 0xFF, 0xFF}, 4) + Row({0xFF, 0xFF, 0xFF}, 4) +
+                                              Row({0xFF, 0xFF, 0xFF}, 4)});
     bytes.resize(bytes.size() - 6);
     FCObjImage img;
     ASSERT_TRUE(ReadBmp(bytes, img));
@@ -155,12 +210,14 @@ TEST(BmpWriter, WritesPaletteOrMasksAndReadsBackTheSame)
         int bits;
         DWORD compression;
         size_t tail;
-    } cases[] = {{1, BI_RGB, 8}, {4, BI_RGB, 64}, {8, BI_RGB, 1024}, {16, BI_RGB, 0}, {16, BI_BITFIELDS, 12}, {24, BI_RGB, 0}, {32, BI_RGB, 0}};
+    } cases[] = {{1, BI_RGB, 8},         {4, BI_RGB, 64}, {8, BI_RGB, 1024}, {16, BI_RGB, 0},
+                 {16, BI_BITFIELDS, 12}, {24, BI_RGB, 0}, {32, BI_RGB, 0}};
     for (const Case &c : cases) {
         struct {
             BITMAPINFOHEADER header;
             DWORD masks[3];
-        } d = {{sizeof(BITMAPINFOHEADER), 5, 3, 1, static_cast<WORD>(c.bits), c.compression}, {0xF800, 0x07E0, 0x001F}};
+        } d = {{sizeof(BITMAPINFOHEADER), 5, 3, 1, static_cast<WORD>(c.bits), c.compression},
+               {0xF800, 0x07E0, 0x001F}};
         FCObjImage img;
         ASSERT_TRUE(img.CreateFromHeader(&d.header));
         for (size_t i = 0; i < img.GetPixelBytes(); i++)
@@ -169,7 +226,8 @@ TEST(BmpWriter, WritesPaletteOrMasksAndReadsBackTheSame)
             const RGBQUAD entry = {1, 2, 3, 0};
             img.SetPalette(1, 1, &entry);
         }
-        const std::string path = folder + "pic" + std::to_string(c.bits) + "_" + std::to_string(c.compression) + ".bmp";
+        const std::string path =
+            folder + "pic" + std::to_string(c.bits) + "_" + std::to_string(c.compression) + ".bmp";
         ASSERT_TRUE(img.SaveToFile(path.c_str(), -1));
         const std::string bytes = testsupport::ReadFileBytes(path);
         EXPECT_EQ(bytes.size(), 54 + c.tail + img.GetPixelBytes()) << c.bits;

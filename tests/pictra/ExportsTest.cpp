@@ -27,13 +27,26 @@ protected:
         for (int bits : {1, 4, 8, 16, 24, 32})
             write("depth" + std::to_string(bits) + ".bmp", MakeBmp(BmpLayout{9, 7, bits}));
         // 3x2, rows bottom-up: bottom blue, top red.
-        write("pic.bmp", MakeBmp(BmpLayout{3, 2, 24, BI_RGB, {}, {}, std::string("\xFF\0\0\xFF\0\0\xFF\0\0\0\0\0", 12) + std::string("\0\0\xFF\0\0\xFF\0\0\xFF\0\0\0", 12)}));
+        write("pic.bmp", MakeBmp(BmpLayout{3,
+                                           2,
+                                           24,
+                                           BI_RGB,
+                                           {},
+                                           {},
+                                           std::string("\xFF\0\0\xFF\0\0\xFF\0\0\0\0\0", 12) +
+                                               std::string("\0\0\xFF\0\0\xFF\0\0\xFF\0\0\0", 12)}));
         write("topdown.bmp", MakeBmp(BmpLayout{3, -2, 24}));
-        write("rle.bmp", MakeBmp(BmpLayout{4, 4, 8, BI_RLE8, std::vector<uint32_t>(256), {}, std::string(16, '\0')}));
-        write("raw.tga", MakeTga(TgaLayout{0, 2, 0, 0, 0, 6, 5, 24, 0x20, "", "", std::string(90, '\x40')}));
-        write("rle.tga", MakeTga(TgaLayout{0, 10, 0, 0, 0, 6, 5, 32, 0, "", "", std::string("\x9D\x01\x02\x03\x04", 5)}));
-        write("map.tga", MakeTga(TgaLayout{1, 1, 0, 2, 24, 4, 3, 8, 0, "x", "abcdef", std::string(12, '\x01')}));
-        write("maprle.tga", MakeTga(TgaLayout{1, 9, 0, 2, 24, 4, 3, 8, 0, "", "abcdef", "\x8B\x01"}));
+        write("rle.bmp",
+              MakeBmp(BmpLayout{
+                  4, 4, 8, BI_RLE8, std::vector<uint32_t>(256), {}, std::string(16, '\0')}));
+        write("raw.tga",
+              MakeTga(TgaLayout{0, 2, 0, 0, 0, 6, 5, 24, 0x20, "", "", std::string(90, '\x40')}));
+        write("rle.tga", MakeTga(TgaLayout{0, 10, 0, 0, 0, 6, 5, 32, 0, "", "",
+                                           std::string("\x9D\x01\x02\x03\x04", 5)}));
+        write("map.tga", MakeTga(TgaLayout{1, 1, 0, 2, 24, 4, 3, 8, 0, "x", "abcdef",
+                                           std::string(12, '\x01')}));
+        write("maprle.tga",
+              MakeTga(TgaLayout{1, 9, 0, 2, 24, 4, 3, 8, 0, "", "abcdef", "\x8B\x01"}));
         write("two.gif", pictra_test::MakeTwoFrameGif(11, 4, 0x0000FF, 0xFFFF00));
 
         FCObjImage rgb;
@@ -49,7 +62,8 @@ protected:
             write(name, MakeBmp(BmpLayout{2, 2, 24}));
 
         // 2x2 with alpha: top row opaque white, bottom row fully transparent red.
-        ASSERT_TRUE(pictra_test::SaveArgbPng(s_folder + "alpha.png", 2, 2, {0xFFFFFFFF, 0xFFFFFFFF, 0x00FF0000, 0x00FF0000}));
+        ASSERT_TRUE(pictra_test::SaveArgbPng(s_folder + "alpha.png", 2, 2,
+                                             {0xFFFFFFFF, 0xFFFFFFFF, 0x00FF0000, 0x00FF0000}));
         // 1x1 half-transparent white.
         ASSERT_TRUE(pictra_test::SaveArgbPng(s_folder + "half.png", 1, 1, {0x80FFFFFF}));
     }
@@ -75,10 +89,10 @@ TEST_F(Exports, SizesOfEveryKindOfPicture)
         const char *name;
         int width, height;
     } cases[] = {
-        {"depth1.bmp", 9, 7},  {"depth4.bmp", 9, 7}, {"depth8.bmp", 9, 7},  {"depth16.bmp", 9, 7},
+        {"depth1.bmp", 9, 7},  {"depth4.bmp", 9, 7},  {"depth8.bmp", 9, 7}, {"depth16.bmp", 9, 7},
         {"depth24.bmp", 9, 7}, {"depth32.bmp", 9, 7}, {"raw.tga", 6, 5},    {"rle.tga", 6, 5},
-        {"map.tga", 4, 3},     {"maprle.tga", 4, 3}, {"pic.jpg", 10, 8},    {"PHOTO.JPG", 10, 8},
-        {"pic.tif", 10, 8},    {"rgb.png", 10, 8},   {"alpha.png", 2, 2},   {"two.gif", 11, 4},
+        {"map.tga", 4, 3},     {"maprle.tga", 4, 3},  {"pic.jpg", 10, 8},   {"PHOTO.JPG", 10, 8},
+        {"pic.tif", 10, 8},    {"rgb.png", 10, 8},    {"alpha.png", 2, 2},  {"two.gif", 11, 4},
     };
     for (const Case &c : cases) {
         int size[2] = {-1, -1};
@@ -95,9 +109,19 @@ TEST_F(Exports, FailuresReturnZeroAndLeaveTheSizeUntouched)
     canvas.Fill(0x123456);
     const std::vector<uint32_t> before = canvas.Snapshot();
     const std::string names[] = {
-        Path("pic.pcx"), Path("pic.psd"), Path("pic.ico"), Path("pic.xpm"), Path("noext"), Path("pic.webp"),
+        Path("pic.pcx"),
+        Path("pic.psd"),
+        Path("pic.ico"),
+        Path("pic.xpm"),
+        Path("noext"),
+        Path("pic.webp"),
         Path("my.pictures\\photo"),  // the last dot belongs to the folder
-        Path("topdown.bmp"), Path("rle.bmp"), Path("absent.png"), Path("absent.bmp"), Path("missing\\x.jpg"), "",
+        Path("topdown.bmp"),
+        Path("rle.bmp"),
+        Path("absent.png"),
+        Path("absent.bmp"),
+        Path("missing\\x.jpg"),
+        "",
     };
     for (const std::string &name : names) {
         int size[2] = {-7, -9};
@@ -152,13 +176,17 @@ TEST_F(Exports, AlphaBlendingHonoursPixelAlphaAndClampedOpacity)
     struct Case {
         int opacity;
         uint32_t opaque, transparent;
-    } cases[] = {{100, 0xFFFFFF, 0x000000}, {150, 0xFFFFFF, 0x000000}, {50, 0x7F7F7F, 0x000000},
-                 {0, 0x000000, 0x000000},   {-5, 0x000000, 0x000000}};
+    } cases[] = {{100, 0xFFFFFF, 0x000000},
+                 {150, 0xFFFFFF, 0x000000},
+                 {50, 0x7F7F7F, 0x000000},
+                 {0, 0x000000, 0x000000},
+                 {-5, 0x000000, 0x000000}};
     for (const Case &c : cases) {
         DibCanvas canvas(4, 4);
         canvas.Fill(0x000000);
         // The 2x2 picture scaled into 4x4: top two rows from its opaque row.
-        EXPECT_EQ(Dll().AlphaImageOnDC(Path("alpha.png").c_str(), canvas.Dc(), 0, 0, 4, 4, c.opacity), 1);
+        EXPECT_EQ(
+            Dll().AlphaImageOnDC(Path("alpha.png").c_str(), canvas.Dc(), 0, 0, 4, 4, c.opacity), 1);
         GdiFlush();
         EXPECT_EQ(canvas.Pixel(0, 0), c.opaque) << c.opacity;
         EXPECT_EQ(canvas.Pixel(3, 1), c.opaque) << c.opacity;
@@ -170,7 +198,8 @@ TEST_F(Exports, AlphaBlendingHonoursPixelAlphaAndClampedOpacity)
     canvas.Fill(0x000000);
     EXPECT_EQ(Dll().AlphaImageOnDC(Path("half.png").c_str(), canvas.Dc(), 1, 1, 2, 2, 100), 1);
     GdiFlush();
-    EXPECT_TRUE(pictra_test::Near(canvas.Pixel(1, 1), 0x808080, 1)) << std::hex << canvas.Pixel(1, 1);
+    EXPECT_TRUE(pictra_test::Near(canvas.Pixel(1, 1), 0x808080, 1))
+        << std::hex << canvas.Pixel(1, 1);
     EXPECT_EQ(canvas.Pixel(0, 0), 0u);
     EXPECT_EQ(canvas.Pixel(2, 2), 0u);
 }
@@ -196,12 +225,14 @@ TEST_F(Exports, CaptureWritesTheFormatOfTheExtension)
         const char *name;
         int quality;
         const char *magic;
-    } cases[] = {{"cap.jpg", 85, "\xFF\xD8"}, {"cap.JPEG", 85, "\xFF\xD8"}, {"cap.png", 85, "\x89PNG"},
-                 {"cap.gif", 85, "GIF8"},     {"cap.tif", 85, "II"},        {"cap.bmp", 85, "BM"},
+    } cases[] = {{"cap.jpg", 85, "\xFF\xD8"}, {"cap.JPEG", 85, "\xFF\xD8"},
+                 {"cap.png", 85, "\x89PNG"},  {"cap.gif", 85, "GIF8"},
+                 {"cap.tif", 85, "II"},       {"cap.bmp", 85, "BM"},
                  {"cap.tga", -1, "\x0C"}};
     for (const Case &c : cases) {
         const std::string path = Path(c.name);
-        ASSERT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), 2, 1, 12, 9, path.c_str(), c.quality), 1) << c.name;
+        ASSERT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), 2, 1, 12, 9, path.c_str(), c.quality), 1)
+            << c.name;
         EXPECT_EQ(testsupport::ReadFileBytes(path).substr(0, strlen(c.magic)), c.magic) << c.name;
         int size[2] = {};
         ASSERT_EQ(Dll().GetImageSize(path.c_str(), size), 1) << c.name;
@@ -226,7 +257,8 @@ TEST_F(Exports, JpegQualityReachesTheEncoderAndEveryQualitySaves)
             canvas.Set(x, y, (x * 8) << 16 | (y * 8) << 8 | ((x ^ y) * 8));
     for (int quality : {10, 100, 0, -50, 250}) {
         const std::string path = Path("q" + std::to_string(quality) + ".jpg");
-        EXPECT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), 0, 0, 32, 32, path.c_str(), quality), 1) << quality;
+        EXPECT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), 0, 0, 32, 32, path.c_str(), quality), 1)
+            << quality;
         int size[2] = {};
         EXPECT_EQ(Dll().GetImageSize(path.c_str(), size), 1) << quality;
         EXPECT_EQ(size[0], 32);
@@ -250,12 +282,13 @@ TEST_F(Exports, CaptureFailsWithoutTouchingAnyFile)
         {"folder missing", Path("nowhere\\cap.jpg"), {0, 0, 4, 4}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), c.rc.left, c.rc.top, c.rc.right, c.rc.bottom, c.name.c_str(), 85), 0)
+        EXPECT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), c.rc.left, c.rc.top, c.rc.right, c.rc.bottom,
+                                        c.name.c_str(), 85),
+                  0)
             << c.what;
         EXPECT_FALSE(testsupport::FileExists(c.name)) << c.what;
     }
     EXPECT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), 0, 0, 4, 4, nullptr, 85), 0);
-
 }
 
 TEST_F(Exports, CapturedSinglePixelBmpIsFiftyEightBytes)
@@ -278,7 +311,8 @@ TEST_F(Exports, TgaCaptureQualityChoosesCompression)
     } cases[] = {{-1, 2, 24}, {1, 10, 8}, {85, 2, 24}, {0, 2, 24}};
     for (const Case &c : cases) {
         const std::string path = Path("cap" + std::to_string(c.quality) + ".tga");
-        ASSERT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), 0, 0, 4, 2, path.c_str(), c.quality), 1) << c.quality;
+        ASSERT_EQ(Dll().CaptureDCtoJPEG(canvas.Dc(), 0, 0, 4, 2, path.c_str(), c.quality), 1)
+            << c.quality;
         const std::string bytes = testsupport::ReadFileBytes(path);
         ASSERT_GE(bytes.size(), 30u);
         EXPECT_EQ(static_cast<unsigned char>(bytes[2]), c.imageType) << c.quality;

@@ -20,16 +20,32 @@ TEST(Factory, FileTypeComesFromTheLastDotInLowerCase)
         const char *name;
         IMAGE_TYPE type;
     } cases[] = {
-        {"a.bmp", PIC_BMP},          {"C:\\X\\A.BMP", PIC_BMP},     {"photo.jpg", PIC_JPG},
-        {"PHOTO.JPG", PIC_JPG},      {"x.jpeg", PIC_JPG},           {"x.JpEg", PIC_JPG},
-        {"x.gif", PIC_GIF},          {"x.tga", PIC_TGA},            {"x.tif", PIC_TIF},
-        {"x.TIFF", PIC_TIF},         {"x.png", PIC_PNG},            {"x.pcx", PIC_PCX},
-        {"x.psd", PIC_PSD},          {"x.ico", PIC_ICO},            {"x.xpm", PIC_XPM},
-        {"archive.tar.png", PIC_PNG}, {"png", PIC_UNKNOWN},         {"x.", PIC_UNKNOWN},
-        {"x.jpgx", PIC_UNKNOWN},     {"x.jp", PIC_UNKNOWN},         {"x.webp", PIC_UNKNOWN},
+        {"a.bmp", PIC_BMP},
+        {"C:\\X\\A.BMP", PIC_BMP},
+        {"photo.jpg", PIC_JPG},
+        {"PHOTO.JPG", PIC_JPG},
+        {"x.jpeg", PIC_JPG},
+        {"x.JpEg", PIC_JPG},
+        {"x.gif", PIC_GIF},
+        {"x.tga", PIC_TGA},
+        {"x.tif", PIC_TIF},
+        {"x.TIFF", PIC_TIF},
+        {"x.png", PIC_PNG},
+        {"x.pcx", PIC_PCX},
+        {"x.psd", PIC_PSD},
+        {"x.ico", PIC_ICO},
+        {"x.xpm", PIC_XPM},
+        {"archive.tar.png", PIC_PNG},
+        {"png", PIC_UNKNOWN},
+        {"x.", PIC_UNKNOWN},
+        {"x.jpgx", PIC_UNKNOWN},
+        {"x.jp", PIC_UNKNOWN},
+        {"x.webp", PIC_UNKNOWN},
         {"C:\\my.pictures\\photo", PIC_UNKNOWN},  // the "extension" is pictures\photo
-        {"x. png", PIC_UNKNOWN},     {"x.averyveryverylongextension", PIC_UNKNOWN},
-        {"", PIC_UNKNOWN},           {nullptr, PIC_UNKNOWN},
+        {"x. png", PIC_UNKNOWN},
+        {"x.averyveryverylongextension", PIC_UNKNOWN},
+        {"", PIC_UNKNOWN},
+        {nullptr, PIC_UNKNOWN},
     };
     for (const Case &c : cases)
         EXPECT_EQ(factory.QueryFileType(c.name), c.type) << (c.name ? c.name : "(null)");
@@ -111,7 +127,8 @@ TEST(Factory, FrameListHandsFramesOverOnlyWhenDetaching)
 {
     const std::string bmp = pictra_test::MakeBmp(pictra_test::BmpLayout{2, 2, 24});
     FCImageHandle_Bmp handle;
-    ASSERT_TRUE(handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bmp.data()), static_cast<int>(bmp.size())));
+    ASSERT_TRUE(handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bmp.data()),
+                                      static_cast<int>(bmp.size())));
     FCPtrList<FCObjImage> kept;
     handle.GetFrameList(kept, false);
     ASSERT_EQ(kept.Count(), 1);

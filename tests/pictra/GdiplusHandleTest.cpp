@@ -28,8 +28,8 @@ protected:
         for (int i = 0; i < 8; i++)
             argb[i] = (i % 4) < 2 ? 0xFFFF0000 : 0x0000FF00;
         ASSERT_TRUE(pictra_test::SaveArgbPng(s_folder + "alpha.png", 4, 2, argb));
-        ASSERT_TRUE(testsupport::WriteFileBytes(s_folder + "two.gif",
-                                                pictra_test::MakeTwoFrameGif(5, 3, 0xFF0000, 0x00FF00)));
+        ASSERT_TRUE(testsupport::WriteFileBytes(
+            s_folder + "two.gif", pictra_test::MakeTwoFrameGif(5, 3, 0xFF0000, 0x00FF00)));
     }
 
     static std::string s_folder;
@@ -47,7 +47,8 @@ TEST_F(GdiplusFiles, JpegAndTiffLoadAsTrueColour)
         EXPECT_EQ(img.Width(), 8);
         EXPECT_EQ(img.Height(), 6);
         EXPECT_GE(img.ColorBits(), 24) << name;
-        EXPECT_TRUE(Near(ColorAt(img, 7, 5), 0x3070B0, 16)) << name << " " << std::hex << ColorAt(img, 7, 5);
+        EXPECT_TRUE(Near(ColorAt(img, 7, 5), 0x3070B0, 16))
+            << name << " " << std::hex << ColorAt(img, 7, 5);
     }
     FCObjImage jpeg;
     ASSERT_TRUE(jpeg.LoadFromFile((s_folder + "rgb.jpg").c_str()));
@@ -80,7 +81,8 @@ TEST_F(GdiplusFiles, MemoryReaderTakesTheSameBytes)
 {
     const std::string bytes = testsupport::ReadFileBytes(s_folder + "alpha.png");
     FCImageHandle_Gdiplus handle;
-    ASSERT_TRUE(handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()), static_cast<int>(bytes.size())));
+    ASSERT_TRUE(handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()),
+                                      static_cast<int>(bytes.size())));
     ASSERT_EQ(handle.PCL_GetObjectCount(), 1);
     EXPECT_EQ(handle.PCL_GetObject(0)->Width(), 4);
 
@@ -117,8 +119,9 @@ TEST_F(GdiplusFiles, SavingEachFormatGivesAFileThatReadsBack)
         int param;
         const char *magic;
     } cases[] = {
-        {"q10.jpg", 10, "\xFF\xD8"}, {"q100.jpeg", 100, "\xFF\xD8"}, {"neg.jpg", -20, "\xFF\xD8"},
-        {"big.jpg", 1000, "\xFF\xD8"}, {"out.gif", -1, "GIF8"}, {"out.tiff", -1, "II"}, {"out.png", -1, "\x89PNG"},
+        {"q10.jpg", 10, "\xFF\xD8"},   {"q100.jpeg", 100, "\xFF\xD8"}, {"neg.jpg", -20, "\xFF\xD8"},
+        {"big.jpg", 1000, "\xFF\xD8"}, {"out.gif", -1, "GIF8"},        {"out.tiff", -1, "II"},
+        {"out.png", -1, "\x89PNG"},
     };
     for (const Case &c : cases) {
         const std::string path = s_folder + c.name;
@@ -162,13 +165,66 @@ TEST(GdiplusFormats, DecodedPixelFormatsBecomeFramesOfTheMatchingLayout)
         DWORD redMask;
         uint32_t bottomLeft, topRight;
     } cases[] = {
-        {"1-bit", {2, 2, 1, BI_RGB, {0x0000FF, 0xFF8000}, {}, Row({0x80}, 4) + Row({0x40}, 4)}, 1, 0, 0xFF8000, 0xFF8000},
-        {"4-bit", {2, 2, 4, BI_RGB, {0, 0x00FF00, 0x123456}, {}, Row({0x20}, 4) + Row({0x01}, 4)}, 4, 0, 0x123456, 0x00FF00},
-        {"8-bit", {2, 2, 8, BI_RGB, {0, 0, 0, 0xABCDEF}, {}, Row({3, 0}, 4) + Row({0, 3}, 4)}, 8, 0, 0xABCDEF, 0xABCDEF},
-        {"16-bit 5-5-5", {2, 2, 16, BI_RGB, {}, {}, Row({0x00, 0x7C}, 4) + Row({0, 0, 0x1F, 0x00}, 4)}, 16, 0x7C00, 0xFF0000, 0x0000FF},
-        {"16-bit 5-6-5", {2, 2, 16, BI_BITFIELDS, {}, {0xF800, 0x07E0, 0x001F}, Row({0xE0, 0x07}, 4) + Row({0, 0, 0x00, 0xF8}, 4)}, 16, 0xF800, 0x00FF00, 0xFF0000},
-        {"24-bit", {2, 2, 24, BI_RGB, {}, {}, Row({0x56, 0x34, 0x12}, 8) + Row({0, 0, 0, 0xCC, 0xBB, 0xAA}, 8)}, 24, 0, 0x123456, 0xAABBCC},
-        {"32-bit", {2, 2, 32, BI_RGB, {}, {}, Row({1, 2, 3, 0x11, 5, 6, 7, 0x11}, 8) + Row({0, 0, 0, 0x11, 9, 10, 11, 0x11}, 8)}, 32, 0, 0x030201, 0x0B0A09},
+        {"1-bit",
+         {2, 2, 1, BI_RGB, {0x0000FF, 0xFF8000}, {}, Row({0x80}, 4) + Row({0x40}, 4)},
+         1,
+         0,
+         0xFF8000,
+         0xFF8000},
+        {"4-bit",
+         {2, 2, 4, BI_RGB, {0, 0x00FF00, 0x123456}, {}, Row({0x20}, 4) + Row({0x01}, 4)},
+         4,
+         0,
+         0x123456,
+         0x00FF00},
+        {"8-bit",
+         {2, 2, 8, BI_RGB, {0, 0, 0, 0xABCDEF}, {}, Row({3, 0}, 4) + Row({0, 3}, 4)},
+         8,
+         0,
+         0xABCDEF,
+         0xABCDEF},
+        {"16-bit 5-5-5",
+         {2, 2, 16, BI_RGB, {}, {}, Row({0x00, 0x7C}, 4) + Row({0, 0, 0x1F, 0x00}, 4)},
+         16,
+         0x7C00,
+         0xFF0000,
+         0x0000FF},
+        {"16-bit 5-6-5",
+         {2,
+          2,
+          16,
+          BI_BITFIELDS,
+          {},
+          {0xF800, 0x07E0, 0x001F},
+          Row({0xE0, 0x07}, 4) + Row({0, 0, 0x00, 0xF8}, 4)},
+         16,
+         0xF800,
+         0x00FF00,
+         0xFF0000},
+        {"24-bit",
+         {2,
+          2,
+          24,
+          BI_RGB,
+          {},
+          {},
+          Row({0x56, 0x34, 0x12}, 8) + Row({0, 0, 0, 0xCC, 0xBB, 0xAA}, 8)},
+         24,
+         0,
+         0x123456,
+         0xAABBCC},
+        {"32-bit",
+         {2,
+          2,
+          32,
+          BI_RGB,
+          {},
+          {},
+          Row({1, 2, 3, 0x11, 5, 6, 7, 0x11}, 8) + Row({0, 0, 0, 0x11, 9, 10, 11, 0x11}, 8)},
+         32,
+         0,
+         0x030201,
+         0x0B0A09},
     };
     for (Case &c : cases) {
         // The platform codec wants the full table of 2^bits entries.
@@ -176,12 +232,14 @@ TEST(GdiplusFormats, DecodedPixelFormatsBecomeFramesOfTheMatchingLayout)
             c.layout.palette.resize(size_t(1) << c.bits);
         const std::string bytes = pictra_test::MakeBmp(c.layout);
         FCImageHandle_Gdiplus handle;
-        ASSERT_TRUE(handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()), static_cast<int>(bytes.size())))
+        ASSERT_TRUE(handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()),
+                                          static_cast<int>(bytes.size())))
             << c.what;
         ASSERT_EQ(handle.PCL_GetObjectCount(), 1) << c.what;
         const FCObjImage &img = *handle.PCL_GetObject(0);
         // Wine's codec widens 16-bit bitmaps to 32 bits; Windows keeps them as they are.
-        ASSERT_TRUE(img.ColorBits() == c.bits || (c.bits == 16 && img.ColorBits() == 32)) << c.what << " " << img.ColorBits();
+        ASSERT_TRUE(img.ColorBits() == c.bits || (c.bits == 16 && img.ColorBits() == 32))
+            << c.what << " " << img.ColorBits();
         EXPECT_EQ(img.Width(), 2) << c.what;
         EXPECT_EQ(img.Height(), 2) << c.what;
         if (img.ColorBits() == 16) {

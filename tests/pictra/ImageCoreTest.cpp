@@ -56,8 +56,8 @@ TEST(ImageCore, StrideAndPixelAddressFollowTheBitCount)
     struct Case {
         int width, bits, stride, x, offset;
     } cases[] = {
-        {33, 1, 8, 9, 1},  {1, 24, 4, 0, 0},  {3, 24, 12, 2, 6}, {5, 4, 4, 3, 1},
-        {9, 4, 8, 8, 4},   {3, 16, 8, 2, 4},  {3, 8, 4, 2, 2},   {7, 32, 28, 6, 24},
+        {33, 1, 8, 9, 1}, {1, 24, 4, 0, 0}, {3, 24, 12, 2, 6}, {5, 4, 4, 3, 1},
+        {9, 4, 8, 8, 4},  {3, 16, 8, 2, 4}, {3, 8, 4, 2, 2},   {7, 32, 28, 6, 24},
     };
     for (const Case &c : cases) {
         FCObjImage img;
@@ -76,13 +76,19 @@ TEST(ImageCore, RefusedDescriptionsLeaveTheImageAsItWas)
     img.PixelAt(1, 1)[0] = 77;
 
     Description refused[] = {
-        Describe(10, -10, 24),             // top-down rows
-        Describe(0, 10, 24),               Describe(10, 0, 24),
-        Describe(10, 10, 8, BI_RLE8),      Describe(10, 10, 4, BI_RLE4),
-        Describe(10, 10, 24, 4 /* JPEG */), Describe(10, 10, 2),
-        Describe(10, 10, 0),               Describe(10, 10, 48),
+        Describe(10, -10, 24),  // top-down rows
+        Describe(0, 10, 24),
+        Describe(10, 0, 24),
+        Describe(10, 10, 8, BI_RLE8),
+        Describe(10, 10, 4, BI_RLE4),
+        Describe(10, 10, 24, 4 /* JPEG */),
+        Describe(10, 10, 2),
+        Describe(10, 10, 0),
+        Describe(10, 10, 48),
         // Sizes whose pixel block would exceed the library's limit or wrap around.
-        Describe(0x7FFFFFFF, 0x7FFFFFFF, 32), Describe(0x7FFFFFFF, 1, 32), Describe(1, 0x7FFFFFFF, 32),
+        Describe(0x7FFFFFFF, 0x7FFFFFFF, 32),
+        Describe(0x7FFFFFFF, 1, 32),
+        Describe(1, 0x7FFFFFFF, 32),
         Describe(20000, 20000, 32),
     };
     for (const Description &d : refused) {

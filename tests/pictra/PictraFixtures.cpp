@@ -73,7 +73,8 @@ std::string GifFrameData(int nPixels, int index)
 
 std::string Rgb(uint32_t rgb)
 {
-    return std::string{static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8), static_cast<char>(rgb)};
+    return std::string{static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8),
+                       static_cast<char>(rgb)};
 }
 
 }  // namespace
@@ -97,17 +98,19 @@ std::string MakeBmp(const BmpLayout &layout)
 {
     std::string pixels = layout.pixels;
     if (pixels.empty())
-        pixels.assign(static_cast<size_t>(StrideOf(layout.nWidth, layout.nBits)) * abs(layout.nHeight), '\0');
+        pixels.assign(
+            static_cast<size_t>(StrideOf(layout.nWidth, layout.nBits)) * abs(layout.nHeight), '\0');
     std::string tail;
     for (uint32_t m : layout.masks)
         tail += Le32(m);
     for (uint32_t c : layout.palette)
         tail += Le32(c & 0xFFFFFF);
     const uint32_t nOffset = static_cast<uint32_t>(14 + 40 + tail.size());
-    std::string out = "BM" + Le32(static_cast<uint32_t>(nOffset + pixels.size())) + Le32(0) + Le32(nOffset);
-    out += Le32(40) + Le32(static_cast<uint32_t>(layout.nWidth)) + Le32(static_cast<uint32_t>(layout.nHeight)) +
-           Le16(1) + Le16(layout.nBits) + Le32(layout.dwCompression) + Le32(0) + Le32(2835) + Le32(2835) +
-           Le32(0) + Le32(0);
+    std::string out =
+        "BM" + Le32(static_cast<uint32_t>(nOffset + pixels.size())) + Le32(0) + Le32(nOffset);
+    out += Le32(40) + Le32(static_cast<uint32_t>(layout.nWidth)) +
+           Le32(static_cast<uint32_t>(layout.nHeight)) + Le16(1) + Le16(layout.nBits) +
+           Le32(layout.dwCompression) + Le32(0) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
     return out + tail + pixels;
 }
 
@@ -191,7 +194,8 @@ uint32_t ColorAt(const FCObjImage &img, int x, int y)
 bool Near(uint32_t a, uint32_t b, int tolerance)
 {
     for (int shift = 0; shift < 24; shift += 8) {
-        if (abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
+        if (abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+            tolerance)
             return false;
     }
     return true;
@@ -266,7 +270,8 @@ PictraDll::~PictraDll()
 
 bool PictraDll::Loaded() const
 {
-    return hModule && IsValidImage && GetImageSize && DrawImageOnDC && AlphaImageOnDC && CaptureDCtoJPEG;
+    return hModule && IsValidImage && GetImageSize && DrawImageOnDC && AlphaImageOnDC &&
+           CaptureDCtoJPEG;
 }
 
 }  // namespace pictra_test

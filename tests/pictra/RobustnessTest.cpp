@@ -23,7 +23,8 @@ class GuardedBuffer {
 public:
     GuardedBuffer()
     {
-        m_pBase = static_cast<BYTE *>(VirtualAlloc(nullptr, kSize + kPage, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        m_pBase = static_cast<BYTE *>(
+            VirtualAlloc(nullptr, kSize + kPage, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
         DWORD old = 0;
         VirtualProtect(m_pBase + kSize, kPage, PAGE_NOACCESS, &old);
     }
@@ -44,7 +45,8 @@ private:
 
 // The damaged variants of one good file: cut at every length, a few bytes changed at random,
 // and header fields set to absurd values.
-std::vector<std::string> DamagedVariants(const std::string &good, const std::vector<std::pair<size_t, std::string>> &absurd,
+std::vector<std::string> DamagedVariants(const std::string &good,
+                                         const std::vector<std::pair<size_t, std::string>> &absurd,
                                          unsigned seed, int flips)
 {
     std::vector<std::string> out;
@@ -102,9 +104,10 @@ std::vector<std::string> BmpCorpus()
     };
     // Header fields: width 18, height 22, bit count 28, compression 30, offset 10, info size 14.
     const std::vector<std::pair<size_t, std::string>> absurd = {
-        {18, Le32(0x7FFFFFFF)}, {22, Le32(0x7FFFFFFF)}, {18, Le32(0x80000000)}, {22, Le32(0xFFFFFFFF)},
-        {18, Le32(100000)},     {22, Le32(100000)},     {28, Le16(64)},         {28, Le16(0)},
-        {30, Le32(0xFFFFFFFF)}, {10, Le32(0xFFFFFFFF)}, {10, Le32(0)},          {14, Le32(0xFFFFFFFF)},
+        {18, Le32(0x7FFFFFFF)}, {22, Le32(0x7FFFFFFF)}, {18, Le32(0x80000000)},
+        {22, Le32(0xFFFFFFFF)}, {18, Le32(100000)},     {22, Le32(100000)},
+        {28, Le16(64)},         {28, Le16(0)},          {30, Le32(0xFFFFFFFF)},
+        {10, Le32(0xFFFFFFFF)}, {10, Le32(0)},          {14, Le32(0xFFFFFFFF)},
         {14, Le32(0x7FFFFFF0)}, {14, Le32(0)},          {2, Le32(0xFFFFFFFF)},
     };
     std::vector<std::string> corpus;
@@ -120,20 +123,24 @@ std::vector<std::string> TgaCorpus()
 {
     std::string rle32;
     for (int i = 0; i < 9; i++)
-        rle32 += (i % 2) ? std::string("\x83\x01\x02\x03\x04", 5) : std::string("\x01\x10\x20\x30\x40\x50\x60\x70\x80", 9);
+        rle32 += (i % 2) ? std::string("\x83\x01\x02\x03\x04", 5)
+                         : std::string("\x01\x10\x20\x30\x40\x50\x60\x70\x80", 9);
     std::vector<std::string> seeds = {
         MakeTga(TgaLayout{0, 2, 0, 0, 0, 6, 4, 24, 0, "id", "", std::string(72, '\x33')}),
         MakeTga(TgaLayout{0, 10, 0, 0, 0, 6, 3, 32, 0x20, "", "", rle32}),
-        MakeTga(TgaLayout{1, 9, 4, 3, 24, 5, 4, 8, 0, "", std::string(9, '\x55'), std::string("\x84\x04\x02\x05\x06\x04", 6) + std::string("\x84\x06\x84\x05\x84\x04", 6)}),
-        MakeTga(TgaLayout{1, 1, 0, 2, 32, 4, 2, 8, 0x20, "", std::string(8, '\x77'), std::string(8, '\x01')}),
+        MakeTga(TgaLayout{1, 9, 4, 3, 24, 5, 4, 8, 0, "", std::string(9, '\x55'),
+                          std::string("\x84\x04\x02\x05\x06\x04", 6) +
+                              std::string("\x84\x06\x84\x05\x84\x04", 6)}),
+        MakeTga(TgaLayout{1, 1, 0, 2, 32, 4, 2, 8, 0x20, "", std::string(8, '\x77'),
+                          std::string(8, '\x01')}),
         MakeTga(TgaLayout{0, 2, 0, 0, 0, 3, 3, 16, 0, "", "", std::string(18, '\x1F')}),
     };
     // Header fields: id length 0, map type 1, image type 2, map first 3, map length 5,
     // entry bits 7, width 12, height 14, depth 16.
     const std::vector<std::pair<size_t, std::string>> absurd = {
-        {0, "\xFF"},        {1, "\x01"},        {2, "\x0A"},         {3, Le16(0xFFFF)}, {5, Le16(0xFFFF)},
-        {5, Le16(256)},     {7, "\x20"},        {7, "\x00"},         {12, Le16(0xFFFF)}, {14, Le16(0xFFFF)},
-        {12, Le16(4096)},   {16, "\x01"},       {16, "\x04"},        {16, "\x0F"},      {16, "\xFF"},
+        {0, "\xFF"},      {1, "\x01"},  {2, "\x0A"},  {3, Le16(0xFFFF)},  {5, Le16(0xFFFF)},
+        {5, Le16(256)},   {7, "\x20"},  {7, "\x00"},  {12, Le16(0xFFFF)}, {14, Le16(0xFFFF)},
+        {12, Le16(4096)}, {16, "\x01"}, {16, "\x04"}, {16, "\x0F"},       {16, "\xFF"},
     };
     std::vector<std::string> corpus;
     unsigned seed = 100;
@@ -241,7 +248,8 @@ TEST(Robustness, ExportsSurviveDamagedFilesOfEveryFormat)
                 EXPECT_EQ(size[0], -1);
             }
             EXPECT_EQ(dll.DrawImageOnDC(path.c_str(), canvas.Dc(), 3, 3), valid) << path;
-            EXPECT_EQ(dll.AlphaImageOnDC(path.c_str(), canvas.Dc(), 0, 0, 64, 64, 60), valid) << path;
+            EXPECT_EQ(dll.AlphaImageOnDC(path.c_str(), canvas.Dc(), 0, 0, 64, 64, 60), valid)
+                << path;
             // A load never keeps the file open.
             EXPECT_TRUE(DeleteFileA(path.c_str())) << path;
         }
@@ -256,10 +264,12 @@ TEST(Robustness, RepeatedExportCallsDoNotLeak)
     FCObjImage rgb;
     ASSERT_TRUE(rgb.CreateBlank(300, 250, 24));
     pictra_test::FillImage(rgb, 0x406080);
-    const std::string names[] = {folder + "a.jpg", folder + "a.png", folder + "a.bmp", folder + "a.tga"};
+    const std::string names[] = {folder + "a.jpg", folder + "a.png", folder + "a.bmp",
+                                 folder + "a.tga"};
     for (const std::string &name : names)
         ASSERT_TRUE(rgb.SaveToFile(name.c_str(), 1));
-    ASSERT_TRUE(pictra_test::SaveArgbPng(folder + "alpha.png", 64, 64, std::vector<uint32_t>(64 * 64, 0x80FF0000)));
+    ASSERT_TRUE(pictra_test::SaveArgbPng(folder + "alpha.png", 64, 64,
+                                         std::vector<uint32_t>(64 * 64, 0x80FF0000)));
 
     pictra_test::DibCanvas canvas(320, 260);
     const auto round = [&]() {

@@ -16,7 +16,8 @@ namespace {
 bool ReadTga(const std::string &bytes, FCObjImage &img)
 {
     FCImageHandle_Tga handle;
-    if (!handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()), static_cast<int>(bytes.size())) ||
+    if (!handle.LoadFromMemory(reinterpret_cast<const BYTE *>(bytes.data()),
+                               static_cast<int>(bytes.size())) ||
         handle.PCL_GetObjectCount() != 1)
         return false;
     img.CopyFrom(*handle.PCL_GetObject(0));
@@ -25,7 +26,8 @@ bool ReadTga(const std::string &bytes, FCObjImage &img)
 
 std::string Bgr(uint32_t rgb)
 {
-    return std::string{static_cast<char>(rgb), static_cast<char>(rgb >> 8), static_cast<char>(rgb >> 16)};
+    return std::string{static_cast<char>(rgb), static_cast<char>(rgb >> 8),
+                       static_cast<char>(rgb >> 16)};
 }
 
 std::string Repeat(const std::string &s, int n)
@@ -45,7 +47,9 @@ struct WrittenTga {
 WrittenTga ParseWritten(const std::string &bytes)
 {
     auto b = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    WrittenTga t = {b(0), b(1), b(2), b(5) | b(6) << 8, b(7), b(12) | b(13) << 8, b(14) | b(15) << 8, b(16), b(17)};
+    WrittenTga t = {
+        b(0),  b(1), b(2), b(5) | b(6) << 8, b(7), b(12) | b(13) << 8, b(14) | b(15) << 8,
+        b(16), b(17)};
     t.body = bytes.substr(18 + t.idLength);
     return t;
 }
@@ -57,7 +61,8 @@ TEST(TgaReader, RawTrueColourRowsFollowTheDescriptor)
     // Two rows of 2 pixels: first row in the file red, green; second blue, white.
     const std::string data = Bgr(0xFF0000) + Bgr(0x00FF00) + Bgr(0x0000FF) + Bgr(0xFFFFFF);
     FCObjImage bottomUp, topDown;
-    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 2, 0, 0, 0, 2, 2, 24, 0x00, "id", "", data}), bottomUp));
+    ASSERT_TRUE(
+        ReadTga(MakeTga(TgaLayout{0, 2, 0, 0, 0, 2, 2, 24, 0x00, "id", "", data}), bottomUp));
     ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 2, 0, 0, 0, 2, 2, 24, 0x20, "", "", data}), topDown));
     EXPECT_EQ(bottomUp.ColorBits(), 24);
     EXPECT_EQ(ColorAt(bottomUp, 0, 1), 0xFF0000u);
@@ -86,7 +91,8 @@ TEST(TgaReader, ColourMappedPicturesTakeTheirPalette)
     EXPECT_EQ(ColorAt(img, 1, 0), 0x445566u);
 
     // Run-length encoded colour-mapped: one run of three index-2 pixels.
-    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{1, 9, 1, 2, 24, 3, 1, 8, 0x20, "", map24, "\x82\x02"}), img));
+    ASSERT_TRUE(
+        ReadTga(MakeTga(TgaLayout{1, 9, 1, 2, 24, 3, 1, 8, 0x20, "", map24, "\x82\x02"}), img));
     EXPECT_EQ(ColorAt(img, 2, 0), 0x445566u);
 
     // No colour map: the grey ramp stays.
@@ -99,8 +105,8 @@ TEST(TgaReader, RunLengthPacketsStayInsideTheirRow)
     // Row 1: a run of 2 red, then a raw packet of 2 (green, blue) that overshoots the
     // 3-pixel row by one pixel; the overshoot is dropped, not carried into row 2.
     // Row 2: a run of 3 white.
-    const std::string data = std::string("\x81", 1) + Bgr(0xFF0000) + std::string("\x01", 1) + Bgr(0x00FF00) +
-                             Bgr(0x0000FF) + std::string("\x82", 1) + Bgr(0xFFFFFF);
+    const std::string data = std::string("\x81", 1) + Bgr(0xFF0000) + std::string("\x01", 1) +
+                             Bgr(0x00FF00) + Bgr(0x0000FF) + std::string("\x82", 1) + Bgr(0xFFFFFF);
     FCObjImage img;
     ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 10, 0, 0, 0, 3, 2, 24, 0x20, "", "", data}), img));
     EXPECT_EQ(ColorAt(img, 0, 0), 0xFF0000u);
@@ -110,7 +116,9 @@ TEST(TgaReader, RunLengthPacketsStayInsideTheirRow)
     EXPECT_EQ(ColorAt(img, 2, 1), 0xFFFFFFu);
 
     // A run longer than the row is cut to the row as well.
-    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 10, 0, 0, 0, 3, 2, 24, 0x20, "", "", "\xFF" + Bgr(0x010203) + "\x80" + Bgr(0x0A0B0C)}), img));
+    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 10, 0, 0, 0, 3, 2, 24, 0x20, "", "",
+                                          "\xFF" + Bgr(0x010203) + "\x80" + Bgr(0x0A0B0C)}),
+                        img));
     EXPECT_EQ(ColorAt(img, 2, 0), 0x010203u);
     EXPECT_EQ(ColorAt(img, 0, 1), 0x0A0B0Cu);
     EXPECT_EQ(ColorAt(img, 1, 1), 0u);  // data ended: the rest stays zero
@@ -120,7 +128,8 @@ TEST(TgaReader, ShortDataYieldsTheDeclaredSizeWithZeroPixels)
 {
     const std::string full = Repeat(Bgr(0xFFFFFF), 4);
     FCObjImage img;
-    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 2, 0, 0, 0, 2, 2, 24, 0x20, "", "", full.substr(0, 4)}), img));
+    ASSERT_TRUE(
+        ReadTga(MakeTga(TgaLayout{0, 2, 0, 0, 0, 2, 2, 24, 0x20, "", "", full.substr(0, 4)}), img));
     EXPECT_EQ(img.Width(), 2);
     EXPECT_EQ(img.Height(), 2);
     EXPECT_EQ(ColorAt(img, 0, 0), 0xFFFFFFu);
@@ -139,15 +148,20 @@ TEST(TgaReader, RefusesBadHeadersAndColourMaps)
         const char *what;
         std::string bytes;
     } cases[] = {
-        {"16-bit colour-map entries", MakeTga(TgaLayout{1, 1, 0, 2, 16, 1, 1, 8, 0, "", "abcd", "\x00"})},
-        {"15-bit colour-map entries", MakeTga(TgaLayout{1, 1, 0, 2, 15, 1, 1, 8, 0, "", "abcd", "\x00"})},
-        {"colour map beyond 256 entries", MakeTga(TgaLayout{1, 1, 200, 57, 24, 1, 1, 8, 0, "", std::string(171, 'x'), "\x00"})},
-        {"colour map cut short", MakeTga(TgaLayout{1, 1, 0, 200, 24, 1, 1, 8, 0, "", std::string(30, 'x'), ""})},
+        {"16-bit colour-map entries",
+         MakeTga(TgaLayout{1, 1, 0, 2, 16, 1, 1, 8, 0, "", "abcd", "\x00"})},
+        {"15-bit colour-map entries",
+         MakeTga(TgaLayout{1, 1, 0, 2, 15, 1, 1, 8, 0, "", "abcd", "\x00"})},
+        {"colour map beyond 256 entries",
+         MakeTga(TgaLayout{1, 1, 200, 57, 24, 1, 1, 8, 0, "", std::string(171, 'x'), "\x00"})},
+        {"colour map cut short",
+         MakeTga(TgaLayout{1, 1, 0, 200, 24, 1, 1, 8, 0, "", std::string(30, 'x'), ""})},
         {"zero width", MakeTga(TgaLayout{0, 2, 0, 0, 0, 0, 1, 24, 0, "", "", "abc"})},
         {"zero height", MakeTga(TgaLayout{0, 2, 0, 0, 0, 1, 0, 24, 0, "", "", "abc"})},
         {"pixel depth 12", MakeTga(TgaLayout{0, 2, 0, 0, 0, 1, 1, 12, 0, "", "", "abc"})},
         {"shorter than a header", MakeTga(TgaLayout{}).substr(0, 17)},
-        {"huge size in a tiny file", MakeTga(TgaLayout{0, 10, 0, 0, 0, 4000, 4000, 32, 0, "", "", "\xFF\x01\x02\x03\x04"})},
+        {"huge size in a tiny file",
+         MakeTga(TgaLayout{0, 10, 0, 0, 0, 4000, 4000, 32, 0, "", "", "\xFF\x01\x02\x03\x04"})},
     };
     for (const Case &c : cases) {
         FCObjImage img;
@@ -162,7 +176,8 @@ TEST(TgaReader, LargeRunLengthPictureFromASmallFileLoads)
     for (int x = 0; x < 2000; x += 128)
         row += std::string(1, static_cast<char>(0x80 | (std::min(128, 2000 - x) - 1))) + "\x07";
     FCObjImage img;
-    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 11, 0, 0, 0, 2000, 2000, 8, 0, "", "", Repeat(row, 2000)}), img));
+    ASSERT_TRUE(ReadTga(
+        MakeTga(TgaLayout{0, 11, 0, 0, 0, 2000, 2000, 8, 0, "", "", Repeat(row, 2000)}), img));
     EXPECT_EQ(img.PixelAt(1999, 1999)[0], 7);
     EXPECT_EQ(img.PixelAt(0, 0)[0], 7);
 }
@@ -170,7 +185,9 @@ TEST(TgaReader, LargeRunLengthPictureFromASmallFileLoads)
 TEST(TgaReader, FifteenBitPixelsReadAsSixteenBit)
 {
     FCObjImage img;
-    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 2, 0, 0, 0, 2, 1, 15, 0x20, "", "", std::string("\x00\x7C\x1F\x00", 4)}), img));
+    ASSERT_TRUE(ReadTga(MakeTga(TgaLayout{0, 2, 0, 0, 0, 2, 1, 15, 0x20, "", "",
+                                          std::string("\x00\x7C\x1F\x00", 4)}),
+                        img));
     EXPECT_EQ(img.ColorBits(), 16);
     EXPECT_EQ(ColorAt(img, 0, 0), 0xFF0000u);
     EXPECT_EQ(ColorAt(img, 1, 0), 0x0000FFu);
@@ -187,13 +204,16 @@ TEST(TgaWriter, ModesSelectRawOrRunLengthRows)
         BYTE *p = img.PixelAt(x, 0);
         p[0] = 0, p[1] = x == 2 ? 0xFF : 0, p[2] = x == 2 ? 0 : 0xFF;
     }
-    const std::string rawRows = Bgr(0xFF0000) + Bgr(0xFF0000) + Bgr(0x00FF00) + Repeat(Bgr(0x0000FF), 3);
-    const std::string rleRows = "\x81" + Bgr(0xFF0000) + "\x80" + Bgr(0x00FF00) + "\x82" + Bgr(0x0000FF);
+    const std::string rawRows =
+        Bgr(0xFF0000) + Bgr(0xFF0000) + Bgr(0x00FF00) + Repeat(Bgr(0x0000FF), 3);
+    const std::string rleRows =
+        "\x81" + Bgr(0xFF0000) + "\x80" + Bgr(0x00FF00) + "\x82" + Bgr(0x0000FF);
 
     struct Case {
         int param, imageType;
         std::string body;
-    } cases[] = {{-1, 2, rawRows}, {1, 10, rleRows}, {85, 2, rawRows}, {0, 2, rawRows}, {2, 2, rawRows}};
+    } cases[] = {
+        {-1, 2, rawRows}, {1, 10, rleRows}, {85, 2, rawRows}, {0, 2, rawRows}, {2, 2, rawRows}};
     for (const Case &c : cases) {
         const std::string path = folder + "pic" + std::to_string(c.param) + ".tga";
         ASSERT_TRUE(img.SaveToFile(path.c_str(), c.param)) << c.param;

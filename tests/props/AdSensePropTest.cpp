@@ -128,7 +128,8 @@ TEST_F(AdSenseProp, ReportsAChangeOnlyWhenAValueReallyChanged)
         // Every OK shows the five colours in the main window's swatches, store false.
         ASSERT_EQ(5u, m_host.adColors.size());
         const AdSenseInfo &info = *m_pAd->GetInfo();
-        const COLORREF expected[] = {info.crBorder, info.crBG, info.crTitle, info.crText, info.crURL};
+        const COLORREF expected[] = {info.crBorder, info.crBG, info.crTitle, info.crText,
+                                     info.crURL};
         for (int i = 0; i < 5; i++) {
             EXPECT_EQ(i + 1, m_host.adColors[i].nKind);
             EXPECT_EQ(expected[i], m_host.adColors[i].cr);

@@ -64,8 +64,11 @@ TEST_F(GdiHygiene, RepeatedlyConfirmedDialogsOfEveryKindLeaveNoGdiObjectBehind)
         const struct {
             int nType;
             AdObj *pObj;
-        } kinds[] = {{OBJ_ADSENSE, tpl.GetAdSense()}, {OBJ_TEXT, pText},  {OBJ_LINE, pLine},
-                     {OBJ_FRAME, pFrame},             {OBJ_SHADOW, pShadow}};
+        } kinds[] = {{OBJ_ADSENSE, tpl.GetAdSense()},
+                     {OBJ_TEXT, pText},
+                     {OBJ_LINE, pLine},
+                     {OBJ_FRAME, pFrame},
+                     {OBJ_SHADOW, pShadow}};
         for (const auto &kind : kinds) {
             SCOPED_TRACE(kind.nType);
             for (int i = 0; i < kRounds && !HasFatalFailure(); i++)

@@ -31,7 +31,10 @@ struct Opened {
     HWND hDlg;
 };
 
-int Selected(HWND hDlg) { return (int)SendDlgItemMessageA(hDlg, IDC_PROP_LINETYPE, CB_GETCURSEL, 0, 0); }
+int Selected(HWND hDlg)
+{
+    return (int)SendDlgItemMessageA(hDlg, IDC_PROP_LINETYPE, CB_GETCURSEL, 0, 0);
+}
 void Select(HWND hDlg, int nPosition)
 {
     SendDlgItemMessageA(hDlg, IDC_PROP_LINETYPE, CB_SETCURSEL, nPosition, 0);
@@ -55,7 +58,8 @@ TEST_F(LineFrameProp, BothListsOfferTheFiveStylesAndStorePositionPlusOne)
             ASSERT_EQ(5, SendDlgItemMessageA(hDlg, IDC_PROP_LINETYPE, CB_GETCOUNT, 0, 0));
             if (nPosition >= 0) {
                 char szItem[64] = {};
-                SendDlgItemMessageA(hDlg, IDC_PROP_LINETYPE, CB_GETLBTEXT, nPosition, (LPARAM)szItem);
+                SendDlgItemMessageA(hDlg, IDC_PROP_LINETYPE, CB_GETLBTEXT, nPosition,
+                                    (LPARAM)szItem);
                 EXPECT_STREQ(names[nPosition], szItem);
             }
             Select(hDlg, nPosition);
@@ -158,7 +162,7 @@ TEST_F(LineFrameProp, TheRoundCornerCountsOnlyWhileItsBoxIsChecked)
         const char *szTyped;
         int nResult;
     } cases[] = {
-        {8, true, "8", true, nullptr, 0},   // unchecked before OK: 0 whatever the field holds
+        {8, true, "8", true, nullptr, 0},  // unchecked before OK: 0 whatever the field holds
         {8, true, "8", false, "12", 12},
         {0, false, "0", true, nullptr, 0},  // checked at 0: still square
         {-5, false, "0", false, nullptr, 0},
@@ -173,9 +177,11 @@ TEST_F(LineFrameProp, TheRoundCornerCountsOnlyWhileItsBoxIsChecked)
         EXPECT_EQ(c.szShown, Text(open.hDlg, IDC_FRAME_ROUNDCORNER));
         EXPECT_EQ(c.bChecked, IsWindowEnabled(GetDlgItem(open.hDlg, IDC_FRAME_ROUNDCORNER)) != 0);
         if (c.bClick) {
-            CheckDlgButton(open.hDlg, IDC_FRAME_ROUNDCHECK, c.bChecked ? BST_UNCHECKED : BST_CHECKED);
+            CheckDlgButton(open.hDlg, IDC_FRAME_ROUNDCHECK,
+                           c.bChecked ? BST_UNCHECKED : BST_CHECKED);
             Click(open.hDlg, IDC_FRAME_ROUNDCHECK);
-            EXPECT_EQ(!c.bChecked, IsWindowEnabled(GetDlgItem(open.hDlg, IDC_FRAME_ROUNDCORNER)) != 0);
+            EXPECT_EQ(!c.bChecked,
+                      IsWindowEnabled(GetDlgItem(open.hDlg, IDC_FRAME_ROUNDCORNER)) != 0);
         }
         if (c.szTyped)
             SetText(open.hDlg, IDC_FRAME_ROUNDCORNER, c.szTyped);

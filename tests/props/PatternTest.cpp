@@ -87,7 +87,7 @@ TEST_F(Pattern, EveryRefusalShowsItsMessageAndMovesTheFocusWhereItSays)
         OpenDialog open(c.nType);
         SetText(open.hDlg, c.nFieldId, c.szText);
         // The user was last in another field: only some dialogs take the focus away from it.
-        const int nStartId = c.nType == OBJ_LINE     ? IDC_LINE_STARTX
+        const int nStartId = c.nType == OBJ_LINE      ? IDC_LINE_STARTX
                              : c.nType == OBJ_ADSENSE ? IDC_PROP_LEFT
                                                       : IDC_PROP_TOP;
         MoveFocus(open.hDlg, IDC_PROP_OK, nStartId);
@@ -107,8 +107,12 @@ TEST_F(Pattern, ExportRefusesEverythingButAJpgName)
         const char *szFile;
         bool bAccepted;
     } cases[] = {
-        {"C:\\x\\a.jpg", true},  {"C:\\x\\a.Jpg", true}, {"C:\\x\\a.JPG", true},
-        {"C:\\x\\a.jpeg", false}, {"C:\\x\\a", false},    {"C:\\x.jpg\\a", false},
+        {"C:\\x\\a.jpg", true},
+        {"C:\\x\\a.Jpg", true},
+        {"C:\\x\\a.JPG", true},
+        {"C:\\x\\a.jpeg", false},
+        {"C:\\x\\a", false},
+        {"C:\\x.jpg\\a", false},
         {"", false},
     };
     for (const auto &c : cases) {
@@ -233,10 +237,10 @@ TEST_F(Pattern, TextsStayWithinTheirFields)
         int nType, nId;
         size_t nLimit;
     } cases[] = {
-        {OBJ_IMAGE, IDC_PROP_NAME, 31},  {OBJ_IMAGE, IDC_PROP_FILE, 259},
-        {OBJ_TEXT, IDC_PROP_NAME, 31},   {OBJ_TEXT, IDC_TEXT_TEXT, 255},
-        {OBJ_LINE, IDC_PROP_NAME, 31},   {OBJ_FRAME, IDC_PROP_NAME, 31},
-        {OBJ_SHADOW, IDC_PROP_NAME, 31}, {OBJ_ADSENSE, IDC_AD_PUBID, 31},
+        {OBJ_IMAGE, IDC_PROP_NAME, 31},      {OBJ_IMAGE, IDC_PROP_FILE, 259},
+        {OBJ_TEXT, IDC_PROP_NAME, 31},       {OBJ_TEXT, IDC_TEXT_TEXT, 255},
+        {OBJ_LINE, IDC_PROP_NAME, 31},       {OBJ_FRAME, IDC_PROP_NAME, 31},
+        {OBJ_SHADOW, IDC_PROP_NAME, 31},     {OBJ_ADSENSE, IDC_AD_PUBID, 31},
         {OBJ_ADSENSE, IDC_AD_CHANNELID, 31},
     };
     for (const auto &c : cases) {
@@ -284,8 +288,8 @@ void SpoilRefuseAndLeave(DialogBase *pDialog)
         SetText(hDlg, nId, "77");
     g_prompts.colorOk = true;
     g_prompts.colorChosen = RGB(1, 2, 3);
-    for (int nId : {IDC_PROP_LINECOLOR, IDC_PROP_BGCOLORBTN, IDC_AD_BORDERCOLORBTN,
-                    IDC_AD_URLCOLORBTN})
+    for (int nId :
+         {IDC_PROP_LINECOLOR, IDC_PROP_BGCOLORBTN, IDC_AD_BORDERCOLORBTN, IDC_AD_URLCOLORBTN})
         Click(hDlg, nId);
     SetText(hDlg, IDC_PROP_NAME, "");
     SetText(hDlg, IDC_AD_PUBID, "pub-1");
@@ -351,8 +355,7 @@ int g_nKeyFocusId;
 UINT g_nKey;
 bool g_bOpenAfterKey;
 
-LRESULT CALLBACK ProbeProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR)
+LRESULT CALLBACK ProbeProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     if (uMsg != kProbe)
         return DefSubclassProc(hWnd, uMsg, wParam, lParam);

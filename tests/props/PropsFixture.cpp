@@ -13,8 +13,13 @@ void PropsTest::SetUp()
     TempFolder();
 }
 
-ShownScript::ShownScript(Action pfn) : m_previous(DialogBase::SetShownHook(pfn)) {}
-ShownScript::~ShownScript() { DialogBase::SetShownHook(m_previous); }
+ShownScript::ShownScript(Action pfn) : m_previous(DialogBase::SetShownHook(pfn))
+{
+}
+ShownScript::~ShownScript()
+{
+    DialogBase::SetShownHook(m_previous);
+}
 
 std::string Text(HWND hDlg, int nId)
 {

@@ -50,7 +50,10 @@ protected:
         Click(m_hDlg, IDC_PROP_OK);
         return m_dialog->GetModalResult() == IDOK;
     }
-    std::string Size() { return Text(m_hDlg, IDC_PROP_WIDTH) + "x" + Text(m_hDlg, IDC_PROP_HEIGHT); }
+    std::string Size()
+    {
+        return Text(m_hDlg, IDC_PROP_WIDTH) + "x" + Text(m_hDlg, IDC_PROP_HEIGHT);
+    }
     static std::string SizeText(SIZE size)
     {
         return std::to_string(size.cx) + "x" + std::to_string(size.cy);
@@ -120,10 +123,10 @@ TEST_F(TextProp, WeightsAreKeptUnlessTheBoldStyleIsChanged)
         LONG nChosenWeight;
         LONG nStored;
     } cases[] = {
-        {600, false, 0, 600},   {300, false, 0, 300},  {0, false, 0, 0},
+        {600, false, 0, 600},  {300, false, 0, 300},  {0, false, 0, 0},
         {600, true, 400, 600},  // confirmed, still not bold
-        {600, true, 700, 700},  {700, true, 400, 400}, {700, false, 0, 700},
-        {400, true, 700, 700},  {700, true, 800, 700},
+        {600, true, 700, 700}, {700, true, 400, 400}, {700, false, 0, 700},
+        {400, true, 700, 700}, {700, true, 800, 700},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.nWeight) + " -> " + std::to_string(c.nChosenWeight));
@@ -289,7 +292,7 @@ TEST_F(TextProp, ThePlatformFontDialogKeepsWhatTheUserLeftAlone)
     };
     auto pickSize14 = [&](HWND hDlg) {
         const LRESULT n =
-            SendDlgItemMessageA(hDlg, cmb3, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)"14");
+            SendDlgItemMessageA(hDlg, cmb3, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "14");
         ASSERT_NE(n, CB_ERR);
         PickEntry(hDlg, cmb3, n);
     };

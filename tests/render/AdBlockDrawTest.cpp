@@ -22,7 +22,10 @@ struct Unit {
     }
 };
 
-bool IsBorder(const PixelCanvas &c, int x, int y) { return c.At(x, y) == kBorder; }
+bool IsBorder(const PixelCanvas &c, int x, int y)
+{
+    return c.At(x, y) == kBorder;
+}
 
 // The box's outer ring has the background colour (below the lines' reach), and the rows
 // just above and below it have the border colour.
@@ -38,7 +41,10 @@ void ExpectBoxAt(const PixelCanvas &c, const RECT &box, const char *what)
     EXPECT_TRUE(IsBorder(c, box.right - 3, box.bottom)) << what;
 }
 
-int CountLabel(const PixelCanvas &c, const RECT &rc, COLORREF cr) { return c.CountOf(rc, cr); }
+int CountLabel(const PixelCanvas &c, const RECT &rc, COLORREF cr)
+{
+    return c.CountOf(rc, cr);
+}
 
 }  // namespace
 

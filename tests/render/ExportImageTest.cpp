@@ -18,8 +18,8 @@ const COLORREF kGreen = RGB(0, 200, 0);
 // Reads what the stand-in library wrote (a BMP, whatever the name says).
 std::unique_ptr<PixelCanvas> ReadPicture(const std::string &file)
 {
-    HBITMAP h = static_cast<HBITMAP>(
-        LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    HBITMAP h = static_cast<HBITMAP>(LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0,
+                                                LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!h)
         return nullptr;
     BITMAP bm = {};

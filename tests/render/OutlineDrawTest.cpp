@@ -12,8 +12,9 @@ const COLORREF kWhite = RGB(255, 255, 255);
 void HandleCentres(const RECT &r, POINT out[8])
 {
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    const POINT pts[8] = {{r.left, r.top},  {r.left, r.bottom}, {r.right, r.top}, {r.right, r.bottom},
-                          {cx, r.top},      {r.left, cy},       {cx, r.bottom},   {r.right, cy}};
+    const POINT pts[8] = {{r.left, r.top},     {r.left, r.bottom}, {r.right, r.top},
+                          {r.right, r.bottom}, {cx, r.top},        {r.left, cy},
+                          {cx, r.bottom},      {r.right, cy}};
     for (int i = 0; i < 8; ++i)
         out[i] = pts[i];
 }

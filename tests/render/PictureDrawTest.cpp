@@ -150,8 +150,8 @@ TEST_F(PictureDraw, ABusyFileIsTriedAgainAtTheNextPaint)
 {
     // Another program has the file open for writing (the run's own hold leaves it no
     // stronger claim than that).
-    HANDLE hBusy = CreateFileA(m_strFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE hBusy = CreateFileA(m_strFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
     PixelCanvas canvas(100, 80);
     m_image.Draw(canvas.DC(), true);

@@ -69,8 +69,8 @@ FAKE_EXPORT unsigned char Pictra_AlphaImageOnDC(const char *, HDC, int, int, int
     return 0;
 }
 
-FAKE_EXPORT unsigned char Pictra_CaptureDCtoJPEG(HDC dc, int left, int top, int right,
-                                                 int bottom, const char *fileName, int quality)
+FAKE_EXPORT unsigned char Pictra_CaptureDCtoJPEG(HDC dc, int left, int top, int right, int bottom,
+                                                 const char *fileName, int quality)
 {
     s_nLastQuality = quality;
     const int w = right - left, h = bottom - top;
@@ -119,6 +119,15 @@ FAKE_EXPORT unsigned char Pictra_CaptureDCtoJPEG(HDC dc, int left, int top, int 
     return 1;
 }
 
-FAKE_EXPORT long FakePictra_DrawCalls() { return s_nDrawCalls; }
-FAKE_EXPORT long FakePictra_SizeCalls() { return s_nSizeCalls; }
-FAKE_EXPORT int FakePictra_LastQuality() { return s_nLastQuality; }
+FAKE_EXPORT long FakePictra_DrawCalls()
+{
+    return s_nDrawCalls;
+}
+FAKE_EXPORT long FakePictra_SizeCalls()
+{
+    return s_nSizeCalls;
+}
+FAKE_EXPORT int FakePictra_LastQuality()
+{
+    return s_nLastQuality;
+}

@@ -120,9 +120,9 @@ TEST_F(SampleFiles, EachSamplesCodeNamesItsExportedPictureOfTheTablesSize)
                   std::string::npos)
             << code;
         int nTableWidth = 0, nTableHeight = 0;
-        ASSERT_EQ(sscanf(code.c_str(), "<table width=\"%d\" height=\"%d\"", &nTableWidth,
-                         &nTableHeight),
-                  2)
+        ASSERT_EQ(
+            sscanf(code.c_str(), "<table width=\"%d\" height=\"%d\"", &nTableWidth, &nTableHeight),
+            2)
             << code;
 
         const std::string picture = SamplesFolder() + "images\\" + sample.szName + ".jpg";

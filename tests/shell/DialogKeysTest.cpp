@@ -50,17 +50,28 @@ TEST_F(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCloses)
     auto about = [](AppSettings *) { return std::make_unique<TfmAbout>(); };
     const Case cases[] = {
         {"options, Enter at the start", option, 0, VK_RETURN, {IDC_OPTION_CANCEL}, IDOK},
-        {"options, Enter in the channel ID", option, IDC_OPTION_CHANNELID, VK_RETURN,
-         {IDC_OPTION_CANCEL}, IDOK},
-        {"options, Enter on the check box", option, IDC_OPTION_STARTUP, VK_RETURN,
-         {IDC_OPTION_CANCEL}, IDOK},
-        {"options, Enter on Cancel", option, IDC_OPTION_CANCEL, VK_RETURN, {IDC_OPTION_OK},
+        {"options, Enter in the channel ID",
+         option,
+         IDC_OPTION_CHANNELID,
+         VK_RETURN,
+         {IDC_OPTION_CANCEL},
+         IDOK},
+        {"options, Enter on the check box",
+         option,
+         IDC_OPTION_STARTUP,
+         VK_RETURN,
+         {IDC_OPTION_CANCEL},
+         IDOK},
+        {"options, Enter on Cancel",
+         option,
+         IDC_OPTION_CANCEL,
+         VK_RETURN,
+         {IDC_OPTION_OK},
          IDCANCEL},
         {"options, Escape", option, IDC_OPTION_PUBID, VK_ESCAPE, {IDC_OPTION_OK}, IDCANCEL},
         {"wizard, Enter at the start", wizard, 0, VK_RETURN, {WM_CLOSE}, IDOK},
         {"wizard, Enter on a choice", wizard, IDC_WIZARD_NEW, VK_RETURN, {WM_CLOSE}, IDOK},
-        {"wizard, Enter on the check box", wizard, IDC_WIZARD_STARTUP, VK_RETURN, {WM_CLOSE},
-         IDOK},
+        {"wizard, Enter on the check box", wizard, IDC_WIZARD_STARTUP, VK_RETURN, {WM_CLOSE}, IDOK},
         {"wizard, Escape", wizard, IDC_WIZARD_NEW, VK_ESCAPE, {IDC_WIZARD_OK}, IDCANCEL},
         {"about, Enter", about, 0, VK_RETURN, {WM_CLOSE}, IDOK},
         {"about, Escape", about, 0, VK_ESCAPE, {IDC_ABOUT_OK}, IDCANCEL},
@@ -78,8 +89,8 @@ TEST_F(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCloses)
             EXPECT_EQ(memcmp(&before, &m_settings, sizeof(before)), 0);
         }
         if (auto *pWizard = dynamic_cast<TfmWizard *>(pDialog.get())) {
-            EXPECT_EQ(pWizard->GetChoice(), c.nResult == IDOK ? TfmWizard::CHOICE_NEW
-                                                              : TfmWizard::CHOICE_NONE);
+            EXPECT_EQ(pWizard->GetChoice(),
+                      c.nResult == IDOK ? TfmWizard::CHOICE_NEW : TfmWizard::CHOICE_NONE);
         }
     }
 }

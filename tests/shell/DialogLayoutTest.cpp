@@ -133,7 +133,8 @@ TEST(DialogLayout, CaptionsFitAndControlsStayApart)
         // The about box's logo lies inside its frame on purpose; nothing else overlaps.
         for (size_t i = 0; i < controls.size(); i++) {
             for (size_t j = i + 1; j < controls.size(); j++) {
-                const int idA = GetDlgCtrlID(controls[i].hWnd), idB = GetDlgCtrlID(controls[j].hWnd);
+                const int idA = GetDlgCtrlID(controls[i].hWnd),
+                          idB = GetDlgCtrlID(controls[j].hWnd);
                 if (idA + idB == IDC_ABOUT_LOGO + IDC_ABOUT_LOGOFRAME && idA != idB)
                     continue;
                 EXPECT_FALSE(Overlap(controls[i].rc, controls[j].rc))

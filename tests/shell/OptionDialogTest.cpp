@@ -88,12 +88,27 @@ TEST_F(OptionDialog, WarningsAskAndCancelLeavesTheRecordUntouched)
         int focusId;  // where a cancelled warning leaves the focus
     } cases[] = {
         {"invalid pub confirmed", "pub-12", kValidChannel, {IDOK}, {kPubWarning}, true, 0},
-        {"invalid pub cancelled", "pub-12", kValidChannel, {IDCANCEL}, {kPubWarning}, false,
+        {"invalid pub cancelled",
+         "pub-12",
+         kValidChannel,
+         {IDCANCEL},
+         {kPubWarning},
+         false,
          IDC_OPTION_PUBID},
-        {"invalid channel cancelled", kValidPub, "12ab", {IDCANCEL}, {kChannelWarning}, false,
+        {"invalid channel cancelled",
+         kValidPub,
+         "12ab",
+         {IDCANCEL},
+         {kChannelWarning},
+         false,
          IDC_OPTION_CHANNELID},
-        {"pub confirmed, channel cancelled", "x", "12ab", {IDOK, IDCANCEL},
-         {kPubWarning, kChannelWarning}, false, IDC_OPTION_CHANNELID},
+        {"pub confirmed, channel cancelled",
+         "x",
+         "12ab",
+         {IDOK, IDCANCEL},
+         {kPubWarning, kChannelWarning},
+         false,
+         IDC_OPTION_CHANNELID},
         {"both confirmed", "x", "12ab", {IDOK, IDOK}, {kPubWarning, kChannelWarning}, true, 0},
     };
     for (const auto &c : cases) {
@@ -126,8 +141,8 @@ TEST_F(OptionDialog, WarningsAskAndCancelLeavesTheRecordUntouched)
             EXPECT_FALSE(m_settings.Startup);
         } else {
             EXPECT_NE(IDOK, dialog.GetModalResult());
-            EXPECT_TRUE(Untouched()) << "PubID " << m_settings.PubID << ", Startup "
-                                     << m_settings.Startup;
+            EXPECT_TRUE(Untouched())
+                << "PubID " << m_settings.PubID << ", Startup " << m_settings.Startup;
             EXPECT_EQ(dialog.Item(c.focusId), GetFocus());
         }
     }

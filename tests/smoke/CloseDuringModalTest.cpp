@@ -106,8 +106,7 @@ protected:
     // A button is pressed as its click notifies its page or dialog.
     static void Press(HWND hButton)
     {
-        PostMessageA(GetParent(hButton), WM_COMMAND,
-                     MAKEWPARAM(GetDlgCtrlID(hButton), BN_CLICKED),
+        PostMessageA(GetParent(hButton), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hButton), BN_CLICKED),
                      reinterpret_cast<LPARAM>(hButton));
     }
 
@@ -208,15 +207,16 @@ TEST_P(CloseDuringModal, NeverCrashesAndKeepsTheWork)
     EndModals();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModalWindow, CloseDuringModal,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(sizeof(kModals) / sizeof(kModals[0]))),
-                                            ::testing::Values(CLOSE_MESSAGE, SESSION_END)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
-                             std::string name = kModals[std::get<0>(info.param)].szName;
-                             for (char &c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name + (std::get<1>(info.param) == CLOSE_MESSAGE ? "_WM_CLOSE" : "_session_end");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryModalWindow, CloseDuringModal,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(sizeof(kModals) / sizeof(kModals[0]))),
+                       ::testing::Values(CLOSE_MESSAGE, SESSION_END)),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
+        std::string name = kModals[std::get<0>(info.param)].szName;
+        for (char &c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name + (std::get<1>(info.param) == CLOSE_MESSAGE ? "_WM_CLOSE" : "_session_end");
+    });
 
 }  // namespace

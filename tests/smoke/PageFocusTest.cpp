@@ -89,8 +89,8 @@ TEST_F(PageFocus, ASwitchTakesTheFocusIntoTheShownPageAndAltLetterAnswers)
         int nSwitch;
     };
     const Case kCases[] = {
-        {CANVAS, CTRL_TAB},        {CHANNEL_ID, CTRL_TAB}, {PUBLISHER_ID, CTRL_SHIFT_TAB},
-        {CANVAS, CTRL_SHIFT_TAB},  {CANVAS, VIEW_MENU},    {CHANNEL_ID, VIEW_MENU},
+        {CANVAS, CTRL_TAB},       {CHANNEL_ID, CTRL_TAB}, {PUBLISHER_ID, CTRL_SHIFT_TAB},
+        {CANVAS, CTRL_SHIFT_TAB}, {CANVAS, VIEW_MENU},    {CHANNEL_ID, VIEW_MENU},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE("start " + std::to_string(c.nStart) + ", switch " + std::to_string(c.nSwitch));

@@ -17,7 +17,8 @@ protected:
     void SetUp() override
     {
         m_exe = testsupport::ProgramFolder() + "ornamo.exe";
-        m_module = LoadLibraryExA(m_exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        m_module = LoadLibraryExA(m_exe.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(nullptr, m_module) << m_exe;
     }
     void TearDown() override
@@ -100,7 +101,8 @@ TEST(BinaryVersion, BothBinariesCarryProductVersionAndCopyright)
         for (const auto &entry : strings) {
             char *pText = nullptr;
             const std::string key = std::string("\\StringFileInfo\\040904b0\\") + entry.key;
-            ASSERT_TRUE(VerQueryValueA(block.data(), key.c_str(), reinterpret_cast<void **>(&pText), &nLen))
+            ASSERT_TRUE(
+                VerQueryValueA(block.data(), key.c_str(), reinterpret_cast<void **>(&pText), &nLen))
                 << entry.key;
             EXPECT_STREQ(pText, entry.expected) << entry.key;
         }

@@ -110,21 +110,25 @@ TEST_F(ProgramStart, AChangeSurvivesAnAbruptEnd)
     HWND hMain = WaitForWindow(NewTemplateTitle());
     ASSERT_NE(nullptr, hMain);
     HWND hCanvas = nullptr;
-    EnumChildWindows(hMain, [](HWND hWnd, LPARAM lParam) -> BOOL {
-        char szClass[64] = {};
-        GetClassNameA(hWnd, szClass, sizeof(szClass));
-        if (lstrcmpA(szClass, "AdEdit_Class") != 0)
-            return TRUE;
-        *reinterpret_cast<HWND *>(lParam) = hWnd;
-        return FALSE;
-    }, reinterpret_cast<LPARAM>(&hCanvas));
+    EnumChildWindows(
+        hMain,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            char szClass[64] = {};
+            GetClassNameA(hWnd, szClass, sizeof(szClass));
+            if (lstrcmpA(szClass, "AdEdit_Class") != 0)
+                return TRUE;
+            *reinterpret_cast<HWND *>(lParam) = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&hCanvas));
     ASSERT_NE(nullptr, hCanvas);
     // The ad unit is current: the arrow moves it.
     PostMessageA(hCanvas, WM_KEYDOWN, VK_RIGHT, 0);
     ASSERT_NE(nullptr, WaitForWindow(NewTemplateTitle() + " * "));
     const std::string copy = m_program.RecoveryCopyPath();
     const DWORD dwStart = GetTickCount();
-    while (!testsupport::FileExists(copy) && GetTickCount() - dwStart < RunningProgram::kWindowTimeoutMs)
+    while (!testsupport::FileExists(copy) &&
+           GetTickCount() - dwStart < RunningProgram::kWindowTimeoutMs)
         Sleep(100);
     ASSERT_TRUE(testsupport::FileExists(copy));
     m_program.Kill();

@@ -71,9 +71,9 @@ bool RunningProgram::Prepare(const char *name, int nStartup, const std::string &
             ADD_FAILURE() << "cannot copy " << built << file;
             return false;
         }
-    return testsupport::WriteFileBytes(
-        m_folder + "ornamo.ini",
-        "[Common]\r\nStartup=" + std::to_string(nStartup) + "\r\n" + extraSettings);
+    return testsupport::WriteFileBytes(m_folder + "ornamo.ini",
+                                       "[Common]\r\nStartup=" + std::to_string(nStartup) + "\r\n" +
+                                           extraSettings);
 }
 
 bool RunningProgram::Start(const std::string &arguments)
@@ -131,17 +131,19 @@ HWND RunningProgram::MainWindow() const
         DWORD pid;
         HWND found;
     } search = {m_process.dwProcessId, nullptr};
-    EnumWindows([](HWND hWnd, LPARAM lParam) -> BOOL {
-        auto *p = reinterpret_cast<Search *>(lParam);
-        DWORD pid = 0;
-        char szClass[32] = {};
-        GetWindowThreadProcessId(hWnd, &pid);
-        GetClassNameA(hWnd, szClass, sizeof(szClass));
-        if (pid != p->pid || lstrcmpA(szClass, "TfmMain") != 0)
-            return TRUE;
-        p->found = hWnd;
-        return FALSE;
-    }, reinterpret_cast<LPARAM>(&search));
+    EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto *p = reinterpret_cast<Search *>(lParam);
+            DWORD pid = 0;
+            char szClass[32] = {};
+            GetWindowThreadProcessId(hWnd, &pid);
+            GetClassNameA(hWnd, szClass, sizeof(szClass));
+            if (pid != p->pid || lstrcmpA(szClass, "TfmMain") != 0)
+                return TRUE;
+            p->found = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -192,7 +194,9 @@ HWND RunningProgram::WaitForWindow(const std::string &title, DWORD dwTimeoutMs)
         seen += "\n  \"" + s + "\"";
     const DWORD dwExit = ExitCode();
     ADD_FAILURE() << "no window titled \"" << title << "\"; the program shows:" << seen
-                  << (dwExit == STILL_ACTIVE ? "" : "\nit has ended with code " + std::to_string(dwExit));
+                  << (dwExit == STILL_ACTIVE
+                          ? ""
+                          : "\nit has ended with code " + std::to_string(dwExit));
     return nullptr;
 }
 
@@ -368,8 +372,8 @@ BOOL CALLBACK CheckControl(HWND hWnd, LPARAM lParam)
     auto *search = reinterpret_cast<ControlSearch *>(lParam);
     char szClass[64] = {};
     GetClassNameA(hWnd, szClass, sizeof(szClass));
-    const bool bMatch = search->szClass ? !lstrcmpiA(szClass, search->szClass)
-                                        : GetDlgCtrlID(hWnd) == search->nId;
+    const bool bMatch =
+        search->szClass ? !lstrcmpiA(szClass, search->szClass) : GetDlgCtrlID(hWnd) == search->nId;
     if (!bMatch)
         return TRUE;
     search->found = hWnd;

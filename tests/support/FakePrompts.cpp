@@ -8,7 +8,10 @@ namespace testsupport {
 
 namespace {
 
-std::string Text(const char *sz) { return sz ? sz : ""; }
+std::string Text(const char *sz)
+{
+    return sz ? sz : "";
+}
 
 std::string FilterText(const char *szFilter)
 {
@@ -34,8 +37,8 @@ BOOL AnswerFileDialog(LPOPENFILENAMEA pofn, std::vector<PromptFake::FileDialog> 
                       std::deque<std::string> &paths)
 {
     record.push_back({pofn->hwndOwner, Text(pofn->lpstrTitle), FilterText(pofn->lpstrFilter),
-                      Text(pofn->lpstrInitialDir), Text(pofn->lpstrDefExt),
-                      Text(pofn->lpstrFile), pofn->Flags, pofn->nMaxFile});
+                      Text(pofn->lpstrInitialDir), Text(pofn->lpstrDefExt), Text(pofn->lpstrFile),
+                      pofn->Flags, pofn->nMaxFile});
     if (paths.empty())
         return FALSE;
     CopyText(pofn->lpstrFile, pofn->nMaxFile, paths.front().c_str());

@@ -44,18 +44,42 @@ struct Real {
     decltype(&DeleteDC) pDeleteDC;
 } real;
 
-HPEN WINAPI MyCreatePen(int s, int w, COLORREF c) { return Track(real.pCreatePen(s, w, c)); }
-HPEN WINAPI MyCreatePenIndirect(const LOGPEN *p) { return Track(real.pCreatePenIndirect(p)); }
+HPEN WINAPI MyCreatePen(int s, int w, COLORREF c)
+{
+    return Track(real.pCreatePen(s, w, c));
+}
+HPEN WINAPI MyCreatePenIndirect(const LOGPEN *p)
+{
+    return Track(real.pCreatePenIndirect(p));
+}
 HPEN WINAPI MyExtCreatePen(DWORD s, DWORD w, const LOGBRUSH *b, DWORD n, const DWORD *st)
 {
     return Track(real.pExtCreatePen(s, w, b, n, st));
 }
-HBRUSH WINAPI MyCreateSolidBrush(COLORREF c) { return Track(real.pCreateSolidBrush(c)); }
-HBRUSH WINAPI MyCreateBrushIndirect(const LOGBRUSH *b) { return Track(real.pCreateBrushIndirect(b)); }
-HBRUSH WINAPI MyCreateHatchBrush(int i, COLORREF c) { return Track(real.pCreateHatchBrush(i, c)); }
-HBRUSH WINAPI MyCreatePatternBrush(HBITMAP h) { return Track(real.pCreatePatternBrush(h)); }
-HFONT WINAPI MyCreateFontIndirectA(const LOGFONTA *lf) { return Track(real.pCreateFontIndirectA(lf)); }
-HFONT WINAPI MyCreateFontIndirectW(const LOGFONTW *lf) { return Track(real.pCreateFontIndirectW(lf)); }
+HBRUSH WINAPI MyCreateSolidBrush(COLORREF c)
+{
+    return Track(real.pCreateSolidBrush(c));
+}
+HBRUSH WINAPI MyCreateBrushIndirect(const LOGBRUSH *b)
+{
+    return Track(real.pCreateBrushIndirect(b));
+}
+HBRUSH WINAPI MyCreateHatchBrush(int i, COLORREF c)
+{
+    return Track(real.pCreateHatchBrush(i, c));
+}
+HBRUSH WINAPI MyCreatePatternBrush(HBITMAP h)
+{
+    return Track(real.pCreatePatternBrush(h));
+}
+HFONT WINAPI MyCreateFontIndirectA(const LOGFONTA *lf)
+{
+    return Track(real.pCreateFontIndirectA(lf));
+}
+HFONT WINAPI MyCreateFontIndirectW(const LOGFONTW *lf)
+{
+    return Track(real.pCreateFontIndirectW(lf));
+}
 HFONT WINAPI MyCreateFontA(int a, int b, int c, int d, int e, DWORD f, DWORD g, DWORD h, DWORD i,
                            DWORD j, DWORD k, DWORD l, DWORD m, LPCSTR n)
 {
@@ -69,7 +93,8 @@ HBITMAP WINAPI MyCreateBitmap(int w, int h, UINT p, UINT b, const void *bits)
 {
     return Track(real.pCreateBitmap(w, h, p, b, bits));
 }
-HBITMAP WINAPI MyCreateDIBSection(HDC dc, const BITMAPINFO *bi, UINT u, void **bits, HANDLE s, DWORD o)
+HBITMAP WINAPI MyCreateDIBSection(HDC dc, const BITMAPINFO *bi, UINT u, void **bits, HANDLE s,
+                                  DWORD o)
 {
     return Track(real.pCreateDIBSection(dc, bi, u, bits, s, o));
 }
@@ -78,9 +103,18 @@ HBITMAP WINAPI MyCreateDIBitmap(HDC dc, const BITMAPINFOHEADER *h, DWORD i, cons
 {
     return Track(real.pCreateDIBitmap(dc, h, i, b, bi, u));
 }
-HRGN WINAPI MyCreateRectRgn(int a, int b, int c, int d) { return Track(real.pCreateRectRgn(a, b, c, d)); }
-HRGN WINAPI MyCreateRectRgnIndirect(const RECT *r) { return Track(real.pCreateRectRgnIndirect(r)); }
-HDC WINAPI MyCreateCompatibleDC(HDC dc) { return Track(real.pCreateCompatibleDC(dc)); }
+HRGN WINAPI MyCreateRectRgn(int a, int b, int c, int d)
+{
+    return Track(real.pCreateRectRgn(a, b, c, d));
+}
+HRGN WINAPI MyCreateRectRgnIndirect(const RECT *r)
+{
+    return Track(real.pCreateRectRgnIndirect(r));
+}
+HDC WINAPI MyCreateCompatibleDC(HDC dc)
+{
+    return Track(real.pCreateCompatibleDC(dc));
+}
 BOOL WINAPI MyDeleteObject(HGDIOBJ h)
 {
     BOOL ok = real.pDeleteObject(h);
@@ -102,14 +136,30 @@ struct Hook {
     void *pMine;
 };
 
-#define HOOK(name) {#name, reinterpret_cast<void **>(&real.p##name), reinterpret_cast<void *>(&My##name)}
+#define HOOK(name)                                                                                 \
+    {                                                                                              \
+#name, reinterpret_cast < void **>(&real.p##name), reinterpret_cast < void *>(&My##name)   \
+    }
 const Hook kHooks[] = {
-    HOOK(CreatePen), HOOK(CreatePenIndirect), HOOK(ExtCreatePen), HOOK(CreateSolidBrush),
-    HOOK(CreateBrushIndirect), HOOK(CreateHatchBrush), HOOK(CreatePatternBrush),
-    HOOK(CreateFontIndirectA), HOOK(CreateFontIndirectW), HOOK(CreateFontA),
-    HOOK(CreateCompatibleBitmap), HOOK(CreateBitmap), HOOK(CreateDIBSection), HOOK(CreateDIBitmap),
-    HOOK(CreateRectRgn), HOOK(CreateRectRgnIndirect), HOOK(CreateCompatibleDC),
-    HOOK(DeleteObject), HOOK(DeleteDC),
+    HOOK(CreatePen),
+    HOOK(CreatePenIndirect),
+    HOOK(ExtCreatePen),
+    HOOK(CreateSolidBrush),
+    HOOK(CreateBrushIndirect),
+    HOOK(CreateHatchBrush),
+    HOOK(CreatePatternBrush),
+    HOOK(CreateFontIndirectA),
+    HOOK(CreateFontIndirectW),
+    HOOK(CreateFontA),
+    HOOK(CreateCompatibleBitmap),
+    HOOK(CreateBitmap),
+    HOOK(CreateDIBSection),
+    HOOK(CreateDIBitmap),
+    HOOK(CreateRectRgn),
+    HOOK(CreateRectRgnIndirect),
+    HOOK(CreateCompatibleDC),
+    HOOK(DeleteObject),
+    HOOK(DeleteDC),
 };
 #undef HOOK
 
@@ -132,7 +182,8 @@ bool PatchImports()
     auto *base = reinterpret_cast<BYTE *>(GetModuleHandleA(nullptr));
     auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
     auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY &dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const IMAGE_DATA_DIRECTORY &dir =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (!dir.VirtualAddress)
         return false;
     bool bFound = false;

@@ -13,7 +13,6 @@
 #include "main/TfmMain.h"
 #include "resource.h"
 
-
 // The text on the clipboard; "<clipboard closed>" when it cannot be opened.
 std::string ClipboardText();
 

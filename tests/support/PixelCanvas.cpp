@@ -69,10 +69,14 @@ RECT PixelCanvas::BoundsOfOther(COLORREF cr) const
     for (int y = 0; y < m_nHeight; ++y)
         for (int x = 0; x < m_nWidth; ++x)
             if (At(x, y) != cr) {
-                if (x < rc.left) rc.left = x;
-                if (y < rc.top) rc.top = y;
-                if (x + 1 > rc.right) rc.right = x + 1;
-                if (y + 1 > rc.bottom) rc.bottom = y + 1;
+                if (x < rc.left)
+                    rc.left = x;
+                if (y < rc.top)
+                    rc.top = y;
+                if (x + 1 > rc.right)
+                    rc.right = x + 1;
+                if (y + 1 > rc.bottom)
+                    rc.bottom = y + 1;
             }
     if (rc.right == 0)
         SetRectEmpty(&rc);
