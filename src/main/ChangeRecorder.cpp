@@ -4,6 +4,7 @@
 
 #include "AdTemplate/AdObj.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "resource.h"
 
 void ChangeRecorder::Begin(AdSenseTemplate *pTemplate)
 {
@@ -53,4 +54,27 @@ void ChangeRecorder::EndDrag(const AdObj *pMoved)
 std::string ChangeRecorder::MoveLabel(const AdObj &obj)
 {
     return std::string("Move ") + obj.GetName();
+}
+
+void ChangeRecorder::UpdateEditMenu(HMENU hMenu) const
+{
+    struct Item {
+        int nId;
+        const char *szVerb;
+        const char *szKey;
+        const char *(TemplateHistory::*pfnLabel)() const;
+    };
+    static const Item kItems[] = {
+        {IDM_EDIT_UNDO, "&Undo", "Ctrl+Z", &TemplateHistory::GetUndoLabel},
+        {IDM_EDIT_REDO, "&Redo", "Ctrl+Y", &TemplateHistory::GetRedoLabel},
+    };
+    for (const Item &item : kItems) {
+        const std::string label = (m_history.*item.pfnLabel)();
+        std::string caption = item.szVerb;
+        if (!label.empty())
+            caption += " " + label;
+        caption += std::string("\t") + item.szKey;
+        ModifyMenuA(hMenu, item.nId, MF_BYCOMMAND | MF_STRING, item.nId, caption.c_str());
+        EnableMenuItem(hMenu, item.nId, MF_BYCOMMAND | (label.empty() ? MF_GRAYED : MF_ENABLED));
+    }
 }

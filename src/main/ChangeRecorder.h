@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 #include "AdTemplate/TemplateHistory.h"
@@ -32,6 +34,10 @@ public:
     void EndDrag(const AdObj *pMoved);
     // A recovery copy waits for the end of a drag under way.
     bool IsDragging() const { return m_bDragging; }
+
+    // The Undo and Redo items of hMenu name their steps, or are greyed; a menu without them
+    // is left as it is.
+    void UpdateEditMenu(HMENU hMenu) const;
 
     // The label of a drag or a nudge of obj.
     static std::string MoveLabel(const AdObj &obj);

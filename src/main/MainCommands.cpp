@@ -63,7 +63,7 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         return;
     }
     if (nId >= IDC_BTNBORDERCOLOR && nId <= IDC_BTNURLCOLOR && nNotifyCode == BN_CLICKED) {
-        PickAdColor(nId - IDC_BTNBORDERCOLOR + 1);
+        m_previewColors.Pick(nId - IDC_BTNBORDERCOLOR + 1);
         return;
     }
     for (const CommandEntry &entry : kCommands)

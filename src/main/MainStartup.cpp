@@ -1,13 +1,10 @@
-// Start-up: the program's folders, the image library binding, and the steps the start-up
-// sequence takes through the window (its timer, the wizard, the close it asks for).
+// Start-up: the steps the start-up sequence takes through the window (its timer, the wizard,
+// the close it asks for).
 #include "main/TfmMain.h"
 
 #include <string>
 
-#include "PictraUtil.h"
 #include "TfmWizard.h"
-#include "dialog/Prompts.h"
-#include "misc/WinUtil.h"
 
 namespace {
 
@@ -15,28 +12,6 @@ const UINT_PTR kStartupTimer = 1;
 const UINT kStartupInterval = 200;
 
 }  // namespace
-
-void TfmMain::CreateFolders()
-{
-    static const char *const kFolders[] = {"Samples", "Samples\\images", "Output", "Output\\images",
-                                           "Temp"};
-    // A folder that exists or cannot be made is passed over: whatever later needs it
-    // reports its own failure.
-    for (const char *szFolder : kFolders)
-        CreateDirectoryA((std::string(GetProgramFolder()) + szFolder).c_str(), nullptr);
-}
-
-void TfmMain::CreateImageLibraryBinding()
-{
-    m_pPictra = new PictraUtil;
-    // Copies of a run that was killed would otherwise stay for ever; those of a run still
-    // going stay, as that run holds them.
-    m_pPictra->DeleteDeadRunsCopies();
-    InstallPictureLibrary(m_pPictra);
-    if (!m_pPictra->IsLoaded())
-        prompts::Information(m_hWnd, "Ornamo image library initialization failed, Ornamo "
-                                     "software may not work properly.");
-}
 
 void TfmMain::PostCreate(const std::string &startupTemplate)
 {

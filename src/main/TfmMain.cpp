@@ -10,6 +10,7 @@
 #include "dialog/ModalRun.h"
 #include "dialog/Prompts.h"
 #include "main/MainLayout.h"
+#include "main/ProgramSetup.h"
 #include "resource.h"
 
 const char *const TfmMain::ClassName = "TfmMain";
@@ -40,7 +41,8 @@ TCanvas *CreateCanvasIn(HWND hPanel, AdSenseTemplate *pTemplate)
 TfmMain::TfmMain()
     : m_editCommands(this), m_startup(this), m_pages(this),
       m_editPage(this, &m_pages, &m_changes, &m_editCommands),
-      m_codePage(this, &m_pages, &FSettings), m_files(this, &m_changes, &m_recovery, &FSettings)
+      m_codePage(this, &m_pages, &FSettings), m_previewColors(this, &m_pages),
+      m_files(this, &m_changes, &m_recovery, &FSettings)
 {
 }
 
@@ -52,22 +54,8 @@ TfmMain::~TfmMain()
 
 HWND TfmMain::Create(HINSTANCE hInstance)
 {
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExA(hInstance, ClassName, &wc)) {
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = hInstance;
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(IDI_ORNAMO));
-        wc.hIconSm = static_cast<HICON>(LoadImageA(hInstance, MAKEINTRESOURCEA(IDI_ORNAMO),
-                                                   IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), 0));
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = ClassName;
-        if (!RegisterClassExA(&wc))
-            return nullptr;
-    }
+    if (!RegisterMainWindowClass(hInstance, ClassName, WndProc))
+        return nullptr;
     m_hInstance = hInstance;
     // The table belongs to the module: it is never destroyed.
     m_hAccelerators = LoadAcceleratorsA(hInstance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
@@ -135,7 +123,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_INITMENUPOPUP: {
         HMENU hPopup = reinterpret_cast<HMENU>(wParam);
-        UpdateEditMenu(hPopup);
+        m_changes.UpdateEditMenu(hPopup);
         if (GetMenuState(hPopup, IDM_FILE_EXIT, MF_BYCOMMAND) != static_cast<UINT>(-1))
             m_recent.Update(hPopup);
         return 0;
@@ -172,8 +160,8 @@ bool TfmMain::FormCreate()
 
 bool TfmMain::InitMainWindow()
 {
-    CreateFolders();
-    CreateImageLibraryBinding();
+    CreateProgramFolders();
+    m_pPictra = BindImageLibrary(m_hWnd);
     LoadSettings(FSettings, GetSettingsPath());
     m_codePage.ShowCodeForm();
     m_recent.Files().Load(GetSettingsPath());

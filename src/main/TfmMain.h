@@ -12,6 +12,7 @@
 #include "main/EditPage.h"
 #include "main/FileCommands.h"
 #include "main/MainPages.h"
+#include "main/PreviewColors.h"
 #include "main/RecentMenu.h"
 #include "main/RecoveryKeeper.h"
 #include "main/StartupSequence.h"
@@ -152,15 +153,12 @@ private:
     // MainHistory.cpp
     // Where the template was taken back or forward to, every view follows.
     void ShowRestoredState();
-    // The Undo and Redo items name their steps, or are greyed.
-    void UpdateEditMenu(HMENU hMenu);
     // FileCommandsHost
     void ShowAdColors() override;
     void CommitPendingIds() override { m_codePage.IdEdits().CommitPending(); }
     void NoteRecentFile(const char *szPath) override { m_recent.Note(szPath); }
 
     // MainPreviewPage.cpp
-    void PickAdColor(int nKind);
     // Writes the preview page into the Temp folder and hands it to the shell.
     void miViewBrowserClick();
 
@@ -174,8 +172,6 @@ private:
     void btnSaveClick() { m_codePage.SaveCode(); }
 
     // MainStartup.cpp
-    void CreateFolders();
-    void CreateImageLibraryBinding();
     void tmMainTimer();
     // StartupSteps
     void StartTimer() override;
@@ -205,6 +201,7 @@ private:
     EditPage m_editPage;
     CodePage m_codePage;
     RecentMenu m_recent;
+    PreviewColors m_previewColors;
     FileCommands m_files;
     HACCEL m_hAccelerators = nullptr;
     RecoveryKeeper m_recovery;
