@@ -79,11 +79,6 @@ void TfmMain::miFileNewClick()
         NewTemplate();
 }
 
-void TfmMain::miFileOpenClick()
-{
-    m_files.OpenChosen();
-}
-
 void TfmMain::miFileSaveClick()
 {
     CommitPendingIds();
@@ -100,43 +95,6 @@ void TfmMain::miFileExportClick()
 {
     m_codePage.IdEdits().CommitPending();
     m_editCommands.ExportTemplateImage();
-}
-
-// The code is always current: the command only shows it.
-void TfmMain::miFileHTMLClick()
-{
-    miViewCodeClick();
-}
-
-// The close question runs on WM_CLOSE, as for every other way of closing.
-void TfmMain::miFileExitClick()
-{
-    PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-}
-void TfmMain::btnExitClick()
-{
-    miFileExitClick();
-}
-
-void TfmMain::miViewEditorClick()
-{
-    ShowPage(PAGE_EDIT);
-}
-void TfmMain::miViewPreviewClick()
-{
-    ShowPage(PAGE_PREVIEW);
-}
-void TfmMain::miViewCodeClick()
-{
-    ShowPage(PAGE_CODE);
-}
-void TfmMain::miPageNextClick()
-{
-    ShowPage((GetActivePage() + 1) % PAGE_COUNT);
-}
-void TfmMain::miPagePrevClick()
-{
-    ShowPage((GetActivePage() + PAGE_COUNT - 1) % PAGE_COUNT);
 }
 
 void TfmMain::miToolOptionClick()

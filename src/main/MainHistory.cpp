@@ -5,20 +5,6 @@
 
 #include "AdTemplate/AdSenseTemplate.h"
 
-// The template's changes go to the recorder; the Edit menu and the views follow it.
-void TfmMain::BeginChange()
-{
-    m_changes.Begin(FTemplate);
-}
-void TfmMain::CommitChange(const char *szLabel, const void *pMergeKey)
-{
-    m_changes.Commit(szLabel, pMergeKey);
-}
-void TfmMain::CancelChange()
-{
-    m_changes.Cancel();
-}
-
 void TfmMain::miEditUndoClick()
 {
     CommitPendingIds();

@@ -13,25 +13,6 @@ const UINT kStartupInterval = 200;
 
 }  // namespace
 
-void TfmMain::PostCreate(const std::string &startupTemplate)
-{
-    m_startup.Start(startupTemplate);
-}
-
-// The window is on screen for one tick before the wizard or the first template appears.
-void TfmMain::tmMainTimer()
-{
-    m_startup.OnTick();
-}
-void TfmMain::RunStartupChoice()
-{
-    m_startup.RunChoice();
-}
-bool TfmMain::StartupAllowsClose()
-{
-    return m_startup.AllowsClose();
-}
-
 void TfmMain::StartTimer()
 {
     SetTimer(m_hWnd, kStartupTimer, kStartupInterval, nullptr);
@@ -39,14 +20,6 @@ void TfmMain::StartTimer()
 void TfmMain::StopTimer()
 {
     KillTimer(m_hWnd, kStartupTimer);
-}
-void TfmMain::PostClose()
-{
-    PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-}
-bool TfmMain::WantsWizard()
-{
-    return FSettings.Startup;
 }
 
 bool TfmMain::RunWizard(std::string *pPath)

@@ -55,7 +55,10 @@ public:
     HWND Create(HINSTANCE hInstance);
     // Switches the start-up timer on, once. A template path (from the command line) is opened
     // at start-up in place of the start-up choice.
-    void PostCreate(const std::string &startupTemplate = std::string());
+    void PostCreate(const std::string &startupTemplate = std::string())
+    {
+        m_startup.Start(startupTemplate);
+    }
     HWND GetHandle() const { return m_hWnd; }
     // The window's keyboard shortcuts; true when msg was one of them and ran its command.
     bool TranslateShortcut(MSG *pMsg);
@@ -69,9 +72,12 @@ public:
     void FillObjectList() override { m_editPage.FillObjectList(); }
     void SetModified(bool bModified, bool bUpdateCaption) override;
     void UpdateAdColor(int nKind, COLORREF cr, bool bStore) override;
-    void BeginChange() override;
-    void CommitChange(const char *szLabel, const void *pMergeKey) override;
-    void CancelChange() override;
+    void BeginChange() override { m_changes.Begin(FTemplate); }
+    void CommitChange(const char *szLabel, const void *pMergeKey) override
+    {
+        m_changes.Commit(szLabel, pMergeKey);
+    }
+    void CancelChange() override { m_changes.Cancel(); }
 
     void UpdateCaption();
     void SelectObjectInList(AdObj *pObj) { m_editPage.SelectObjectInList(pObj); }
@@ -83,10 +89,10 @@ public:
 
     // What the second tick of the start-up timer runs: the wizard when the settings ask for
     // it, then a new template or the chosen file.
-    void RunStartupChoice();
+    void RunStartupChoice() { m_startup.RunChoice(); }
     // A close that comes before the first template: granted before the start-up choice runs;
     // while the choice (the wizard) runs, it is kept and made once the choice has ended.
-    bool StartupAllowsClose();
+    bool StartupAllowsClose() { return m_startup.AllowsClose(); }
     // The close question; true when the window may close.
     bool FormCloseQuery();
     // Log-off, shutdown or an installer's restart: true when the session may end.
@@ -121,25 +127,27 @@ private:
     // MainCommands.cpp: the command table and the File, View, Tools and Help commands
     void OnCommand(int nId, int nNotifyCode) override;
     void miFileNewClick();
-    void miFileOpenClick();
+    void miFileOpenClick() { m_files.OpenChosen(); }
     void miFileSaveClick();
     void miFileSaveAsClick();
     void miFileExportClick();
-    void miFileHTMLClick();
-    void miFileExitClick();
+    // The code is always current: the command only shows it.
+    void miFileHTMLClick() { miViewCodeClick(); }
+    // The close question runs on WM_CLOSE, as for every other way of closing.
+    void miFileExitClick() { PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
     void miEditUndoClick();
     void miEditRedoClick();
-    void miPageNextClick();
-    void miPagePrevClick();
+    void miPageNextClick() { ShowPage((GetActivePage() + 1) % PAGE_COUNT); }
+    void miPagePrevClick() { ShowPage((GetActivePage() + PAGE_COUNT - 1) % PAGE_COUNT); }
     void OpenRecentFile(size_t nIndex);
-    void miViewEditorClick();
-    void miViewPreviewClick();
-    void miViewCodeClick();
+    void miViewEditorClick() { ShowPage(PAGE_EDIT); }
+    void miViewPreviewClick() { ShowPage(PAGE_PREVIEW); }
+    void miViewCodeClick() { ShowPage(PAGE_CODE); }
     void miToolOptionClick();
     void miHelpContentClick();
     void miHelpWebClick();
     void miHelpAboutClick();
-    void btnExitClick();
+    void btnExitClick() { miFileExitClick(); }
     void imgLogoClick();
 
     // The edit page's handlers (the page is EditPage).
@@ -172,13 +180,14 @@ private:
     void btnSaveClick() { m_codePage.SaveCode(); }
 
     // MainStartup.cpp
-    void tmMainTimer();
+    // The window is on screen for one tick before the wizard or the first template appears.
+    void tmMainTimer() { m_startup.OnTick(); }
     // StartupSteps
     void StartTimer() override;
     void StopTimer() override;
-    bool WantsWizard() override;
+    bool WantsWizard() override { return FSettings.Startup; }
     bool RunWizard(std::string *pPath) override;
-    void PostClose() override;
+    void PostClose() override { PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
 
     // MainRecovery.cpp
     void StartRecovery();
