@@ -2,6 +2,7 @@
 
 #include "canvas/DoubleBuffer.h"
 #include "misc/GdiScope.h"
+#include "misc/WinUtil.h"
 
 const char *const LogoClass = "OrnamoLogo";
 
@@ -166,13 +167,12 @@ void DrawLogo(HDC hDC, int x, int y)
 
 bool RegisterLogoClass(HINSTANCE hInstance)
 {
-    WNDCLASSA wc = {};
-    if (GetClassInfoA(hInstance, LogoClass, &wc))
-        return true;
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = LogoWndProc;
     wc.hInstance = hInstance;
     // The class cursor answers WM_SETCURSOR: no flicker, no handler.
     wc.hCursor = LoadCursor(nullptr, IDC_HAND);
     wc.lpszClassName = LogoClass;
-    return RegisterClassA(&wc) != 0;
+    return RegisterWindowClassOnce(wc);
 }

@@ -127,3 +127,12 @@ bool ReadWholeFile(const char *szPath, std::string *pBytes)
     CloseHandle(hFile);
     return bRead;
 }
+
+bool RegisterWindowClassOnce(const WNDCLASSEXA &wc)
+{
+    WNDCLASSEXA existing = {};
+    existing.cbSize = sizeof(existing);
+    if (GetClassInfoExA(wc.hInstance, wc.lpszClassName, &existing))
+        return true;
+    return RegisterClassExA(&wc) != 0;
+}

@@ -26,6 +26,10 @@ bool ShellOpen(const char *szTarget);
 typedef HINSTANCE(WINAPI *ShellExecuteFn)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
 ShellExecuteFn SetShellExecuteFunction(ShellExecuteFn pfn);
 
+// Registers a window class of wc.hInstance unless the module has it already (a class is
+// registered once per run, whichever window asks first). True when the class exists after.
+bool RegisterWindowClassOnce(const WNDCLASSEXA &wc);
+
 // Copies a text into a fixed-capacity field, cutting it so the terminator always fits.
 // A null source gives an empty field. nCapacity counts the terminator.
 void CopyText(char *szDest, size_t nCapacity, const char *szSrc);

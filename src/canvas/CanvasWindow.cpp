@@ -3,6 +3,7 @@
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/AdDrawUtil.h"
+#include "misc/WinUtil.h"
 #include "AdTemplate/PictraDrawCache.h"
 #include "AdTemplate/TemplateDraw.h"
 #include "canvas/ScrollMath.h"
@@ -12,9 +13,8 @@ namespace canvas {
 bool RegisterCanvasClass(const char *szClassName, UINT uStyle, WNDPROC pfnWndProc)
 {
     HINSTANCE hInstance = GetModuleHandleA(nullptr);
-    WNDCLASSA wc = {};
-    if (GetClassInfoA(hInstance, szClassName, &wc))
-        return true;
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
     wc.style = uStyle;
     wc.lpfnWndProc = pfnWndProc;
     wc.cbClsExtra = 0;
@@ -22,7 +22,7 @@ bool RegisterCanvasClass(const char *szClassName, UINT uStyle, WNDPROC pfnWndPro
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = szClassName;
-    return RegisterClassA(&wc) != 0;
+    return RegisterWindowClassOnce(wc);
 }
 
 HWND CreateCanvasWindow(const char *szClassName, HWND hParent, const RECT *prc, void *pParam)

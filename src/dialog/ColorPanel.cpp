@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "misc/GdiScope.h"
+#include "misc/WinUtil.h"
 #include "dialog/Prompts.h"
 
 namespace colorpanel {
@@ -44,14 +45,11 @@ bool RegisterPanelClass(HINSTANCE hInstance)
 {
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
-    if (GetClassInfoExA(hInstance, ColorPanelClass, &wc))
-        return true;
-    wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = PanelProc;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = ColorPanelClass;
-    return RegisterClassExA(&wc) != 0;
+    return RegisterWindowClassOnce(wc);
 }
 
 HWND Create(HWND hParent, int nId, int x, int y, int cx, int cy)

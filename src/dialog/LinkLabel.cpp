@@ -114,15 +114,14 @@ LRESULT CALLBACK LinkLabelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
 
 bool RegisterLinkLabelClass(HINSTANCE hInstance)
 {
-    WNDCLASSA wc = {};
-    if (GetClassInfoA(hInstance, LinkLabelClass, &wc))
-        return true;
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = LinkLabelProc;
     wc.hInstance = hInstance;
     // The class cursor answers WM_SETCURSOR: no flicker, no handler.
     wc.hCursor = LoadCursor(nullptr, IDC_HAND);
     wc.lpszClassName = LinkLabelClass;
-    return RegisterClassA(&wc) != 0;
+    return RegisterWindowClassOnce(wc);
 }
 
 void SetAddress(HWND hLabel, const char *szAddress)

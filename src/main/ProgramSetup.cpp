@@ -11,9 +11,6 @@ bool RegisterMainWindowClass(HINSTANCE hInstance, const char *szClass, WNDPROC w
 {
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
-    if (GetClassInfoExA(hInstance, szClass, &wc))
-        return true;
-    wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = wndProc;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -23,7 +20,7 @@ bool RegisterMainWindowClass(HINSTANCE hInstance, const char *szClass, WNDPROC w
                                                GetSystemMetrics(SM_CYSMICON), 0));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = szClass;
-    return RegisterClassExA(&wc) != 0;
+    return RegisterWindowClassOnce(wc);
 }
 
 void CreateProgramFolders()

@@ -157,19 +157,14 @@ std::vector<HWND> RunningProgram::Windows() const
 
 HWND RunningProgram::WaitForNewWindow(const std::vector<HWND> &known, DWORD dwTimeoutMs)
 {
-    const DWORD dwStart = GetTickCount();
-    while (GetTickCount() - dwStart < dwTimeoutMs) {
-        for (HWND hWnd : Windows())
-            if (std::find(known.begin(), known.end(), hWnd) == known.end())
-                return hWnd;
-        if (WaitForSingleObject(m_process.hProcess, 20) == WAIT_OBJECT_0)
-            break;
-    }
-    std::string seen;
-    for (const std::string &s : Titles())
-        seen += "\n  \"" + s + "\"";
-    ADD_FAILURE() << "no new window; the program shows:" << seen;
-    return nullptr;
+    return PollForWindow(
+        [&] {
+            for (HWND hWnd : Windows())
+                if (std::find(known.begin(), known.end(), hWnd) == known.end())
+                    return hWnd;
+            return HWND(nullptr);
+        },
+        "no new window", dwTimeoutMs);
 }
 
 std::vector<std::string> RunningProgram::Titles() const
@@ -182,9 +177,16 @@ std::vector<std::string> RunningProgram::Titles() const
 
 HWND RunningProgram::WaitForWindow(const std::string &title, DWORD dwTimeoutMs)
 {
+    return PollForWindow([&] { return FindWindowTitled(title); },
+                         "no window titled \"" + title + "\"", dwTimeoutMs);
+}
+
+HWND RunningProgram::PollForWindow(const std::function<HWND()> &find, const std::string &missing,
+                                   DWORD dwTimeoutMs)
+{
     const DWORD dwStart = GetTickCount();
     while (GetTickCount() - dwStart < dwTimeoutMs) {
-        if (HWND hWnd = FindWindowTitled(title))
+        if (HWND hWnd = find())
             return hWnd;
         if (WaitForSingleObject(m_process.hProcess, 20) == WAIT_OBJECT_0)
             break;
@@ -193,7 +195,7 @@ HWND RunningProgram::WaitForWindow(const std::string &title, DWORD dwTimeoutMs)
     for (const std::string &s : Titles())
         seen += "\n  \"" + s + "\"";
     const DWORD dwExit = ExitCode();
-    ADD_FAILURE() << "no window titled \"" << title << "\"; the program shows:" << seen
+    ADD_FAILURE() << missing << "; the program shows:" << seen
                   << (dwExit == STILL_ACTIVE
                           ? ""
                           : "\nit has ended with code " + std::to_string(dwExit));

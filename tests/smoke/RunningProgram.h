@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ public:
     static bool Settle(HWND hWnd);
 
 private:
+    // Asks find until it answers a window, the time runs out or the program ends; a miss
+    // fails the test with missing and the titles the program shows instead.
+    HWND PollForWindow(const std::function<HWND()> &find, const std::string &missing,
+                       DWORD dwTimeoutMs);
     std::string m_folder;
     PROCESS_INFORMATION m_process = {};
 };
