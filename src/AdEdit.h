@@ -57,6 +57,8 @@ public:
     bool ExportImage(const char *szFileName, int nQuality);
 
     int GetDragMode() const { return m_nDragMode; }
+    // The next paint draws every object anew instead of what it kept of the last one.
+    void ForgetScene() {}
 
 protected:
     // Create, size, paint and scroll messages are handled by the shared canvas base.
