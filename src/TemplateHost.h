@@ -3,6 +3,7 @@
 
 #include <string>
 
+class AdObj;
 class AdSenseTemplate;
 
 // What the edit-page commands and the dialogs they run need of the window that holds the
@@ -23,7 +24,10 @@ public:
     // Every change of the template is one step the user can take back: the state is taken
     // before anything changes, and the step is recorded only once something did. Changes
     // do not nest: a begin while one is open keeps the first state. Use ChangeScope.
-    virtual void BeginChange() = 0;
+    // pOnly names the one object a change touches, when it touches no other and adds or
+    // removes nothing (a drag, a nudge, its dialog): only that object's state is then kept.
+    // pMergeKey is the key the change will be committed with.
+    virtual void BeginChange(const AdObj *pOnly, const void *pMergeKey) = 0;
     // Consecutive changes with the same non-null merge key make one step.
     virtual void CommitChange(const char *szLabel, const void *pMergeKey) = 0;
     virtual void CancelChange() = 0;
@@ -36,7 +40,16 @@ protected:
 // dialog closed with Cancel, a command that found nothing to do, an early return).
 class ChangeScope {
 public:
-    explicit ChangeScope(TemplateHost *pHost) : m_pHost(pHost) { m_pHost->BeginChange(); }
+    explicit ChangeScope(TemplateHost *pHost) : m_pHost(pHost)
+    {
+        m_pHost->BeginChange(nullptr, nullptr);
+    }
+    // A change of pObj alone; see BeginChange.
+    ChangeScope(TemplateHost *pHost, const AdObj *pObj, const void *pMergeKey = nullptr)
+        : m_pHost(pHost)
+    {
+        m_pHost->BeginChange(pObj, pMergeKey);
+    }
     ~ChangeScope()
     {
         if (m_pHost)

@@ -48,6 +48,15 @@ bool CxList::Remove(void *p, bool bFree)
     return true;
 }
 
+bool CxList::Replace(const void *pOld, void *pNew)
+{
+    CxListNode *pNode = pNew ? Find(pOld) : nullptr;
+    if (!pNode)
+        return false;
+    pNode->pData = pNew;
+    return true;
+}
+
 void CxList::RemoveAll(bool bFree)
 {
     CxListNode *pNode = m_pHead;

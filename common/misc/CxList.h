@@ -34,6 +34,8 @@ public:
     // Walks from the cursor to nIndex and leaves the cursor there; null past the end.
     void *GetAt(unsigned nIndex);
     CxListNode *Find(const void *p) const;
+    // Puts pNew where pOld stood; false when pOld is not held or pNew is null.
+    bool Replace(const void *pOld, void *pNew);
 
 private:
     CxListNode *m_pHead = nullptr;

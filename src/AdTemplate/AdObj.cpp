@@ -18,9 +18,19 @@ int PenStyleFromCode(int nStyle)
     }
 }
 
+namespace {
+
+unsigned long long NextSerial()
+{
+    static unsigned long long s_nLast = 0;
+    return ++s_nLast;
+}
+
+}  // namespace
+
 AdObj::AdObj(int nType)
     : m_nType(nType), m_rcPos{0, 0, 0, 0}, m_bSelected(false), m_szName{}, m_nOffsetX(0),
-      m_nOffsetY(0)
+      m_nOffsetY(0), m_nSerial(NextSerial())
 {
 }
 

@@ -69,6 +69,9 @@ public:
     void SetOffset(int nOffsetX, int nOffsetY);
     // The editing outline: dotted, or solid with eight handles when selected.
     bool DrawOutline(HDC hDC, bool bSelected);
+    // Unique to this object in the run, never reused: a copy (an undo step coming back) is
+    // another object. What a canvas drew is known unchanged while the same objects are there.
+    unsigned long long GetSerial() const { return m_nSerial; }
 
     int m_nType;
     RECT m_rcPos;
@@ -79,4 +82,7 @@ public:
 
 protected:
     explicit AdObj(int nType);
+
+private:
+    unsigned long long m_nSerial;
 };

@@ -110,6 +110,22 @@ void AdSenseTemplate::ReplaceObjects(AdObj *const *ppObjects, unsigned nCount, i
     m_bModified = bModified;
 }
 
+bool AdSenseTemplate::ReplaceObjectAt(unsigned nIndex, AdObj *pObj)
+{
+    AdObj *pOld = m_pList && pObj ? static_cast<AdObj *>(m_pList->GetAt(nIndex)) : nullptr;
+    if (!pOld || pOld->GetType() != pObj->GetType() || !m_pList->Replace(pOld, pObj)) {
+        delete pObj;
+        return false;
+    }
+    if (m_pAdSense == pOld)
+        m_pAdSense = static_cast<AdSense *>(pObj);
+    pObj->SetSelected(m_pCurrent == pOld);
+    if (m_pCurrent == pOld)
+        m_pCurrent = pObj;
+    delete pOld;
+    return true;
+}
+
 AdObj *AdSenseTemplate::GetFirst()
 {
     return m_pList ? static_cast<AdObj *>(m_pList->GetFirst()) : nullptr;

@@ -60,6 +60,10 @@ public:
     // back): the ad unit among them becomes the placeholder, the one at nCurrent the current
     // object. Path, margins and the modified flag stay.
     void ReplaceObjects(AdObj *const *ppObjects, unsigned nCount, int nCurrent);
+    // Destroys the object at list place nIndex and takes pObj there, of the same kind, in
+    // the same roles (placeholder, current). False, and pObj deleted, when there is no such
+    // place or the kinds differ. The modified flag stays.
+    bool ReplaceObjectAt(unsigned nIndex, AdObj *pObj);
 
     // Walks in list order through the list's cursor; start with GetFirst or GetLast.
     AdObj *GetFirst();

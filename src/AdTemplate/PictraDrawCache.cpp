@@ -6,17 +6,17 @@
 #include "AdTemplate/PictureLibrary.h"
 #include "misc/GdiScope.h"
 
+#include <iterator>
 #include <set>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 namespace {
 
-// Beyond these the cache stops growing: a few screens' worth of pictures.
-const size_t MAX_ENTRIES = 32;
-const long long MAX_TOTAL_PIXELS = 32LL * 1024 * 1024;
-// A single picture bigger than this is drawn straight from its file every time.
-const long long MAX_ENTRY_PIXELS = 16LL * 1024 * 1024;
+// Decoded pixels the cache may hold: a generous share of a present-day machine, enough for
+// hundreds of screen-sized pictures or a handful of camera photos.
+const long long DEFAULT_BUDGET_BYTES = 512LL * 1024 * 1024;
+const long long BYTES_PER_PIXEL = 4;  // the kept bitmaps are 32-bit DIB sections
 
 struct FileStamp {
     ULONGLONG nSize;
@@ -81,12 +81,16 @@ private:
 };
 
 struct Entry {
-    std::string strFile;
     FileStamp stamp;
     int nWidth, nHeight;
-    HBITMAP hBitmap;  // null: nothing to copy, see bDirect
-    bool bDirect;     // too big to keep: drawn from its file every time; else undrawable
+    HBITMAP hBitmap;  // null: see bDirect
+    // Known to draw, but found no room: drawn from its file while there is none. Without a
+    // bitmap and not direct: a file the library cannot draw.
+    bool bDirect;
     unsigned nLastUse;
+
+    long long Bytes() const { return (long long)nWidth * nHeight * BYTES_PER_PIXEL; }
+    long long KeptBytes() const { return hBitmap ? Bytes() : 0; }
 };
 
 class PictureCache {
@@ -97,15 +101,22 @@ public:
     void KeepOnly(const std::set<std::string> &files);
     void Clear();
     int GetCount() const { return (int)m_entries.size(); }
+    void SetBudget(long long nBytes);
+    long long GetBudget() const { return m_nBudget; }
+    // Whether a picture that does not fit may push out others.
+    void AllowEviction(bool bAllow) { m_nEvictionScopes += bAllow ? 1 : -1; }
 
 private:
-    Entry *Find(const char *szFile);
-    void Remove(size_t nIndex);
-    void MakeRoom(long long nPixels);
+    using EntryMap = std::unordered_map<std::string, Entry>;
+    void Remove(EntryMap::iterator it);
+    bool MakeRoom(long long nBytes);
     bool DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y);
-    bool DrawEntry(PictureLibrary *pUtil, const Entry &entry, HDC hDC, int x, int y);
+    bool DrawEntry(PictureLibrary *pUtil, const char *szFile, Entry &entry, HDC hDC, int x, int y);
 
-    std::vector<Entry> m_entries;
+    EntryMap m_entries;
+    long long m_nBytes = 0;
+    long long m_nBudget = DEFAULT_BUDGET_BYTES;
+    int m_nEvictionScopes = 0;
     unsigned m_nClock = 0;
 };
 
@@ -115,48 +126,62 @@ PictureCache &TheCache()
     return cache;
 }
 
-Entry *PictureCache::Find(const char *szFile)
+void PictureCache::Remove(EntryMap::iterator it)
 {
-    for (Entry &e : m_entries)
-        if (e.strFile == szFile)
-            return &e;
-    return nullptr;
-}
-
-void PictureCache::Remove(size_t nIndex)
-{
-    if (m_entries[nIndex].hBitmap)
-        DeleteObject(m_entries[nIndex].hBitmap);
-    m_entries.erase(m_entries.begin() + nIndex);
+    if (it->second.hBitmap)
+        DeleteObject(it->second.hBitmap);
+    m_nBytes -= it->second.KeptBytes();
+    m_entries.erase(it);
 }
 
 void PictureCache::Clear()
 {
     while (!m_entries.empty())
-        Remove(m_entries.size() - 1);
+        Remove(m_entries.begin());
 }
 
 void PictureCache::KeepOnly(const std::set<std::string> &files)
 {
-    for (size_t i = m_entries.size(); i-- > 0;)
-        if (!files.count(m_entries[i].strFile))
-            Remove(i);
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        auto next = std::next(it);
+        if (!files.count(it->first))
+            Remove(it);
+        it = next;
+    }
 }
 
-void PictureCache::MakeRoom(long long nPixels)
+void PictureCache::SetBudget(long long nBytes)
 {
-    for (;;) {
-        long long nTotal = nPixels;
-        for (const Entry &e : m_entries)
-            nTotal += (long long)e.nWidth * e.nHeight;
-        if (m_entries.empty() || (m_entries.size() < MAX_ENTRIES && nTotal <= MAX_TOTAL_PIXELS))
-            return;
-        size_t nOldest = 0;
-        for (size_t i = 1; i < m_entries.size(); ++i)
-            if (m_entries[i].nLastUse < m_entries[nOldest].nLastUse)
-                nOldest = i;
-        Remove(nOldest);
+    m_nBudget = nBytes < 0 ? 0 : nBytes;
+    // A smaller budget applies at once, not at the next picture.
+    ++m_nEvictionScopes;
+    MakeRoom(0);
+    --m_nEvictionScopes;
+}
+
+// A paint of the whole template visits its pictures in list order; letting the least
+// recently drawn go to make room there would evict exactly the picture that paint needs
+// next, and every paint would decode every picture. So only while eviction is allowed (a
+// paint of the object being moved, whose scene is kept elsewhere) does a new picture push
+// the least recently drawn ones out; otherwise a picture that does not fit is drawn
+// without being kept.
+bool PictureCache::MakeRoom(long long nBytes)
+{
+    if (nBytes > m_nBudget)
+        return false;
+    while (m_nBytes + nBytes > m_nBudget) {
+        if (m_nEvictionScopes <= 0)
+            return false;
+        auto oldest = m_entries.end();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (it->second.hBitmap &&
+                (oldest == m_entries.end() || it->second.nLastUse < oldest->second.nLastUse))
+                oldest = it;
+        if (oldest == m_entries.end())
+            return false;
+        Remove(oldest);
     }
+    return true;
 }
 
 // Decodes the picture once, through a recording, and keeps what the library drew. The
@@ -165,42 +190,45 @@ void PictureCache::MakeRoom(long long nPixels)
 bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y)
 {
     Entry fresh = {};
-    fresh.strFile = szFile;
     FileHold hold(szFile);
     if (!hold.GetStamp(&fresh.stamp))
         return false;  // busy: nothing is remembered, so the next paint tries again
     const PictureRecording recording(pUtil, szFile);
     if (recording.IsDrawn()) {
-        if ((long long)recording.Width() * recording.Height() > MAX_ENTRY_PIXELS) {
-            fresh.bDirect = true;
-        } else {
+        fresh.nWidth = recording.Width();
+        fresh.nHeight = recording.Height();
+        if (MakeRoom(fresh.Bytes()))
             fresh.hBitmap = recording.MakeBitmap(hDC);
-            // No memory for the copy now: drawn this once, and tried again next time.
-            if (!fresh.hBitmap)
-                return recording.PlayAt(hDC, x, y);
-            fresh.nWidth = recording.Width();
-            fresh.nHeight = recording.Height();
-        }
+        // No room, or no memory for the copy now: drawn from the file until there is.
+        fresh.bDirect = !fresh.hBitmap;
     }
-    // An undrawable file stays remembered, so that it is not decoded on every paint.
-    MakeRoom((long long)fresh.nWidth * fresh.nHeight);
+    // An undrawable file stays remembered too (it holds no pixels), so that it is not
+    // decoded on every paint.
     fresh.nLastUse = ++m_nClock;
-    m_entries.push_back(fresh);
+    m_nBytes += fresh.KeptBytes();
+    Entry &kept = m_entries[szFile] = fresh;
+    if (!kept.hBitmap)
+        return recording.PlayAt(hDC, x, y);
     // Copying the new bitmap costs less than playing the recording a second time.
-    if (m_entries.back().hBitmap)
-        return DrawEntry(pUtil, m_entries.back(), hDC, x, y);
-    return recording.PlayAt(hDC, x, y);
+    return DrawEntry(pUtil, szFile, kept, hDC, x, y);
 }
 
-bool PictureCache::DrawEntry(PictureLibrary *pUtil, const Entry &entry, HDC hDC, int x, int y)
+bool PictureCache::DrawEntry(PictureLibrary *pUtil, const char *szFile, Entry &entry, HDC hDC,
+                             int x, int y)
 {
-    if (entry.bDirect)
-        return pUtil->DrawImageOnDC(entry.strFile.c_str(), hDC, x, y);
+    if (entry.bDirect) {
+        // Its size is known, so room can be made before decoding it again.
+        if (MakeRoom(entry.Bytes())) {
+            m_entries.erase(szFile);
+            return DrawFirstTime(pUtil, szFile, hDC, x, y);
+        }
+        return pUtil->DrawImageOnDC(szFile, hDC, x, y);
+    }
     if (!entry.hBitmap)
         return false;
     gdi::MemoryDC memDC(hDC);
     if (!memDC.Get())
-        return pUtil->DrawImageOnDC(entry.strFile.c_str(), hDC, x, y);
+        return pUtil->DrawImageOnDC(szFile, hDC, x, y);
     gdi::SelectScope select(memDC.Get(), entry.hBitmap);
     return BitBlt(hDC, x, y, entry.nWidth, entry.nHeight, memDC.Get(), 0, 0, SRCCOPY) != FALSE;
 }
@@ -210,15 +238,15 @@ bool PictureCache::Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, int 
     FileStamp stamp;
     if (!GetFileStamp(szFile, &stamp))
         return false;
-    Entry *pEntry = Find(szFile);
-    if (pEntry && !(pEntry->stamp == stamp)) {
-        Remove(pEntry - m_entries.data());
-        pEntry = nullptr;
+    auto it = m_entries.find(szFile);
+    if (it != m_entries.end() && !(it->second.stamp == stamp)) {
+        Remove(it);
+        it = m_entries.end();
     }
-    if (!pEntry)
+    if (it == m_entries.end())
         return DrawFirstTime(pUtil, szFile, hDC, x, y);
-    pEntry->nLastUse = ++m_nClock;
-    return DrawEntry(pUtil, *pEntry, hDC, x, y);
+    it->second.nLastUse = ++m_nClock;
+    return DrawEntry(pUtil, szFile, it->second, hDC, x, y);
 }
 
 }  // namespace
@@ -252,4 +280,24 @@ void ClearPictureCache()
 int GetPictureCacheCount()
 {
     return TheCache().GetCount();
+}
+
+void SetPictureCacheBudget(long long nBytes)
+{
+    TheCache().SetBudget(nBytes);
+}
+
+long long GetPictureCacheBudget()
+{
+    return TheCache().GetBudget();
+}
+
+MovingObjectPaint::MovingObjectPaint()
+{
+    TheCache().AllowEviction(true);
+}
+
+MovingObjectPaint::~MovingObjectPaint()
+{
+    TheCache().AllowEviction(false);
 }

@@ -6,11 +6,13 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "resource.h"
 
-void ChangeRecorder::Begin(AdSenseTemplate *pTemplate)
+void ChangeRecorder::Begin(AdSenseTemplate *pTemplate, const AdObj *pOnly, const void *pMergeKey)
 {
     if (m_bOpen || !pTemplate)
         return;
-    m_before = TemplateSnapshot::Capture(*pTemplate);
+    if (!m_history.WillMerge(pMergeKey))
+        m_before = pOnly ? TemplateSnapshot::CaptureObject(*pTemplate, pOnly)
+                         : TemplateSnapshot::Capture(*pTemplate);
     m_bOpen = true;
 }
 
@@ -29,9 +31,9 @@ void ChangeRecorder::Cancel()
     m_before = TemplateSnapshot();
 }
 
-void ChangeRecorder::BeginDrag(AdSenseTemplate *pTemplate)
+void ChangeRecorder::BeginDrag(AdSenseTemplate *pTemplate, const AdObj *pObj)
 {
-    Begin(pTemplate);
+    Begin(pTemplate, pObj);
     m_bDragging = true;
     m_bDragMoved = false;
 }

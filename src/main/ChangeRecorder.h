@@ -18,15 +18,17 @@ public:
     const TemplateHistory &GetHistory() const { return m_history; }
 
     // Changes do not nest: a begin while one is open keeps the first state. Without a
-    // template nothing begins.
-    void Begin(AdSenseTemplate *pTemplate);
+    // template nothing begins. A change of pOnly alone keeps only its state; one that will
+    // merge into the step before it (the same merge key) keeps none.
+    void Begin(AdSenseTemplate *pTemplate, const AdObj *pOnly = nullptr,
+               const void *pMergeKey = nullptr);
     // Consecutive steps with the same non-null merge key make one step.
     void Commit(const char *szLabel, const void *pMergeKey);
     void Cancel();
     bool IsOpen() const { return m_bOpen; }
 
-    // A press on an object starts a drag, whether or not anything moves after it.
-    void BeginDrag(AdSenseTemplate *pTemplate);
+    // A press on pObj starts a drag, whether or not anything moves after it.
+    void BeginDrag(AdSenseTemplate *pTemplate, const AdObj *pObj);
     // One drag step moved the object.
     void NoteDragStep();
     // The drag ended with pMoved as the template's current object: one "Move" step when the

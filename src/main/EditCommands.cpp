@@ -81,7 +81,7 @@ bool EditCommands::EditCurrent()
     if (!pObj)
         return false;
     // The dialog writes into the object on OK: the state before is taken before it runs.
-    ChangeScope change(m_pHost);
+    ChangeScope change(m_pHost, pObj);
     std::unique_ptr<ObjectDialog> pDialog(NewPropertyDialog(pObj->GetType(), m_pHost));
     const bool bOk = RunPropertyDialog(pDialog.get(), pObj) == IDOK;
     if (bOk && pDialog->IsChanged()) {

@@ -114,9 +114,9 @@ void EditPage::OnObjectDragged(AdEdit *, AdObj *)
 }
 
 // A whole drag is one step, taken only when the object moved.
-void EditPage::OnDragBegin(AdEdit *, AdObj *)
+void EditPage::OnDragBegin(AdEdit *, AdObj *pObj)
 {
-    m_pChanges->BeginDrag(m_pHost->GetTemplate());
+    m_pChanges->BeginDrag(m_pHost->GetTemplate(), pObj);
 }
 void EditPage::OnDragEnd(AdEdit *)
 {
@@ -156,7 +156,7 @@ void EditPage::NudgeCurrent(int dx, int dy)
     dy = rc.top + dy < 0 ? -rc.top : dy;
     if (dx == 0 && dy == 0)
         return;
-    ChangeScope change(m_pHost);
+    ChangeScope change(m_pHost, pObj, pObj);
     OffsetRect(&rc, dx, dy);
     pObj->SetPos(&rc);
     change.Commit(ChangeRecorder::MoveLabel(*pObj), pObj);

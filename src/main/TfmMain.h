@@ -72,7 +72,10 @@ public:
     void FillObjectList() override { m_editPage.FillObjectList(); }
     void SetModified(bool bModified, bool bUpdateCaption) override;
     void UpdateAdColor(int nKind, COLORREF cr, bool bStore) override;
-    void BeginChange() override { m_changes.Begin(FTemplate); }
+    void BeginChange(const AdObj *pOnly, const void *pMergeKey) override
+    {
+        m_changes.Begin(FTemplate, pOnly, pMergeKey);
+    }
     void CommitChange(const char *szLabel, const void *pMergeKey) override
     {
         m_changes.Commit(szLabel, pMergeKey);

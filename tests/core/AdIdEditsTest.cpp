@@ -46,7 +46,10 @@ public:
     void FillObjectList() override {}
     void SetModified(bool bModified, bool) override { m_template.SetModified(bModified); }
     void UpdateAdColor(int, COLORREF, bool) override {}
-    void BeginChange() override { m_recorder.Begin(m_pTemplate); }
+    void BeginChange(const AdObj *pOnly, const void *pMergeKey) override
+    {
+        m_recorder.Begin(m_pTemplate, pOnly, pMergeKey);
+    }
     void CommitChange(const char *szLabel, const void *pMergeKey) override
     {
         m_recorder.Commit(szLabel, pMergeKey);

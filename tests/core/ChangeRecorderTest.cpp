@@ -6,6 +6,9 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "main/ChangeRecorder.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class ChangeRecorderTest : public ::testing::Test {
@@ -34,7 +37,7 @@ protected:
 
     void Nudge(AdObj *pObj, int dx)
     {
-        m_recorder.Begin(&m_template);
+        m_recorder.Begin(&m_template, pObj, pObj);
         Move(pObj, dx);
         m_recorder.Commit(ChangeRecorder::MoveLabel(*pObj).c_str(), pObj);
     }
@@ -60,7 +63,7 @@ protected:
 
 TEST_F(ChangeRecorderTest, ADragOfManyStepsIsOneStepBackToWhereItStarted)
 {
-    m_recorder.BeginDrag(&m_template);
+    m_recorder.BeginDrag(&m_template, m_pText);
     EXPECT_TRUE(m_recorder.IsDragging());
     for (int i = 0; i < 5; ++i) {
         Move(m_pText, 3);
@@ -84,7 +87,7 @@ TEST_F(ChangeRecorderTest, ADragThatMovedNothingOrLostItsObjectLeavesNoStep)
     } cases[] = {{"pressed and released", false, true}, {"moved, no current object", true, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.szName);
-        m_recorder.BeginDrag(&m_template);
+        m_recorder.BeginDrag(&m_template, m_pText);
         if (c.bMoved)
             m_recorder.NoteDragStep();
         m_recorder.EndDrag(c.bObjectAtEnd ? m_pText : nullptr);
@@ -96,10 +99,10 @@ TEST_F(ChangeRecorderTest, ADragThatMovedNothingOrLostItsObjectLeavesNoStep)
 
 TEST_F(ChangeRecorderTest, ADragAfterAnEmptyOneStartsFromItsOwnState)
 {
-    m_recorder.BeginDrag(&m_template);
+    m_recorder.BeginDrag(&m_template, m_pText);
     m_recorder.EndDrag(m_pText);
     Move(m_pText, 50);  // a change no step recorded
-    m_recorder.BeginDrag(&m_template);
+    m_recorder.BeginDrag(&m_template, m_pText);
     Move(m_pText, 7);
     m_recorder.NoteDragStep();
     m_recorder.EndDrag(m_pText);
@@ -120,7 +123,7 @@ TEST_F(ChangeRecorderTest, NudgesOfOneObjectMergeUntilAnotherStepComesBetween)
     EXPECT_STREQ(History().GetUndoLabel(), "Move Text 2");
 
     // A drag is a step of its own: the nudges after it start a new one.
-    m_recorder.BeginDrag(&m_template);
+    m_recorder.BeginDrag(&m_template, m_pOther);
     Move(m_pOther, 5);
     m_recorder.NoteDragStep();
     m_recorder.EndDrag(m_pOther);
@@ -161,8 +164,65 @@ TEST_F(ChangeRecorderTest, WithoutATemplateNothingBegins)
     m_recorder.Begin(nullptr);
     EXPECT_FALSE(m_recorder.IsOpen());
     m_recorder.Commit("Nothing", nullptr);
-    m_recorder.BeginDrag(nullptr);
+    m_recorder.BeginDrag(nullptr, m_pText);
     m_recorder.NoteDragStep();
     m_recorder.EndDrag(m_pText);
     EXPECT_EQ(History().GetUndoCount(), 0u);
+}
+
+// A drag, a nudge or a dialog of one object keeps that object's state alone: undo and redo
+// put it back and leave every other object as it was, the very same objects (the editing
+// canvas keeps its picture of them).
+TEST_F(ChangeRecorderTest, AStepOfOneObjectTakesBackOnlyThatObject)
+{
+    m_template.SetCurrent(m_pText);
+    const RECT rcOther = *m_pOther->GetPos();
+    m_recorder.BeginDrag(&m_template, m_pText);
+    Move(m_pText, 30);
+    m_recorder.NoteDragStep();
+    m_recorder.EndDrag(m_pText);
+    m_recorder.Begin(&m_template, m_pText, m_pText);  // nudged after the drag
+    Move(m_pText, 1);
+    m_recorder.Commit("Move Text 1", m_pText);
+    ASSERT_EQ(History().GetUndoCount(), 2u);
+
+    std::vector<AdObj *> before;
+    for (AdObj *p = m_template.GetFirst(); p; p = m_template.GetNext())
+        before.push_back(p);
+    ASSERT_TRUE(History().Undo(m_template));
+    ASSERT_TRUE(History().Undo(m_template));
+    EXPECT_EQ(LeftOf("Text 1"), 100);
+    std::vector<AdObj *> after;
+    for (AdObj *p = m_template.GetFirst(); p; p = m_template.GetNext())
+        after.push_back(p);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (before[i] == m_pText)
+            EXPECT_NE(after[i], before[i]) << "a copy takes the moved object's place";
+        else
+            EXPECT_EQ(after[i], before[i]) << i;
+    }
+    EXPECT_EQ(m_template.GetCurrent(), after[1]);
+    EXPECT_TRUE(after[1]->IsSelected());
+    EXPECT_EQ(m_template.GetAdSense(), after[0]);
+    EXPECT_TRUE(EqualRect(m_pOther->GetPos(), &rcOther));
+
+    ASSERT_TRUE(History().Redo(m_template));
+    ASSERT_TRUE(History().Redo(m_template));
+    EXPECT_EQ(LeftOf("Text 1"), 131);
+    EXPECT_EQ(m_pOther, m_template.GetLast());
+}
+
+// A step of one object taken while another was current brings that one back as current.
+TEST_F(ChangeRecorderTest, AStepOfOneObjectRestoresWhichObjectWasCurrent)
+{
+    m_template.SetCurrent(m_pOther);
+    m_recorder.Begin(&m_template, m_pText);
+    Move(m_pText, 5);
+    m_template.SetCurrent(m_pText);
+    m_recorder.Commit("Change Text 1", nullptr);
+    ASSERT_TRUE(History().Undo(m_template));
+    EXPECT_EQ(m_template.GetCurrent(), m_pOther);
+    EXPECT_TRUE(m_pOther->IsSelected());
+    EXPECT_EQ(LeftOf("Text 1"), 100);
 }

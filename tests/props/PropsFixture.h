@@ -30,7 +30,7 @@ public:
     {
         adColors.push_back({nKind, cr, bStore});
     }
-    void BeginChange() override {}
+    void BeginChange(const AdObj *, const void *) override {}
     void CommitChange(const char *, const void *) override {}
     void CancelChange() override {}
 

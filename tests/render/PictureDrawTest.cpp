@@ -7,6 +7,9 @@
 #include "RenderEnvironment.h"
 #include "TestSupport.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 COLORREF Gradient(int x, int y)
@@ -122,17 +125,95 @@ TEST_F(PictureDraw, MissingOrBrokenFilesLeaveOnlyTheOutline)
     EXPECT_EQ(render::LibrarySizeCalls() + render::LibraryDrawCalls(), before);
 }
 
-TEST_F(PictureDraw, TheCacheStaysBounded)
-{
-    PixelCanvas canvas(100, 80);
-    for (int i = 0; i < 40; ++i) {
-        const std::string file = render::OwnCopyName(".bmp");
-        ASSERT_TRUE(WriteBmp(file, 4, 4, Green));
+// Pictures of 4 x 4 pixels, 64 bytes each once kept.
+class PictureBudget : public PictureDraw {
+protected:
+    void SetUp() override
+    {
+        PictureDraw::SetUp();
+        m_nSavedBudget = GetPictureCacheBudget();
+        SetPictureCacheBudget(kBudgetPictures * 64);
+        for (int i = 0; i < kPictures; ++i) {
+            m_files.push_back(render::OwnCopyName(".bmp"));
+            ASSERT_TRUE(WriteBmp(m_files.back(), 4, 4, Green));
+        }
+    }
+    void TearDown() override
+    {
+        SetPictureCacheBudget(m_nSavedBudget);
+        PictureDraw::TearDown();
+    }
+    // One paint of the whole template: every picture in list order. Answers how many of
+    // them the library decoded.
+    long PaintAll()
+    {
+        PixelCanvas canvas(10, 10);
+        const long before = render::LibraryDrawCalls();
+        for (const std::string &file : m_files) {
+            m_image.SetFile(file.c_str());
+            m_image.Draw(canvas.DC(), true);
+        }
+        return render::LibraryDrawCalls() - before;
+    }
+    long PaintOne(const std::string &file)
+    {
+        PixelCanvas canvas(10, 10);
+        const long before = render::LibraryDrawCalls();
         m_image.SetFile(file.c_str());
         m_image.Draw(canvas.DC(), true);
+        return render::LibraryDrawCalls() - before;
     }
-    EXPECT_LE(GetPictureCacheCount(), 32);
-    EXPECT_GT(GetPictureCacheCount(), 0);
+
+    static constexpr int kPictures = 5, kBudgetPictures = 3;
+    long long m_nSavedBudget = 0;
+    std::vector<std::string> m_files;
+};
+
+TEST_F(PictureBudget, PaintsInListOrderDecodeOnlyWhatDoesNotFit)
+{
+    EXPECT_EQ(PaintAll(), kPictures);
+    // The two that found no room are drawn from their files; the three kept stay kept,
+    // paint after paint (evicting the oldest would decode all five every time).
+    for (int nPaint = 0; nPaint < 3; ++nPaint)
+        EXPECT_EQ(PaintAll(), kPictures - kBudgetPictures) << nPaint;
+    EXPECT_EQ(GetPictureCacheCount(), kPictures);  // two of them remembered without pixels
+}
+
+TEST_F(PictureBudget, AMovedPictureMakesRoomAndIsNotDecodedAgain)
+{
+    PaintAll();
+    const std::string &moved = m_files.back();  // found no room in the whole paint
+    {
+        MovingObjectPaint moving;
+        EXPECT_EQ(PaintOne(moved), 1);
+        EXPECT_EQ(PaintOne(moved), 0) << "kept now, at the cost of the least recently drawn";
+        EXPECT_EQ(PaintOne(moved), 0);
+    }
+    EXPECT_EQ(PaintOne(moved), 0);
+}
+
+TEST_F(PictureBudget, ASmallerBudgetLetsGoAtOnceAndFreedRoomIsUsed)
+{
+    PaintAll();
+    SetPictureCacheBudget(64);
+    EXPECT_EQ(PaintOne(m_files[2]), 0) << "the most recently drawn of the kept three stays";
+    EXPECT_EQ(PaintOne(m_files[0]), 1);
+    // Deleting pictures frees their room for the ones drawn from their files so far.
+    SetPictureCacheBudget(kPictures * 64);
+    PaintAll();
+    EXPECT_EQ(PaintAll(), 0);
+}
+
+TEST_F(PictureBudget, APictureLargerThanTheWholeBudgetIsDrawnWithoutBeingKept)
+{
+    SetPictureCacheBudget(63);
+    MovingObjectPaint moving;
+    EXPECT_EQ(PaintOne(m_files[0]), 1);
+    EXPECT_EQ(PaintOne(m_files[0]), 1);
+    PixelCanvas canvas(100, 80);
+    m_image.SetFile(m_strFile.c_str());  // 20 x 12 gradient, drawn all the same
+    ASSERT_TRUE(m_image.Draw(canvas.DC(), true));
+    EXPECT_EQ(canvas.At(10 + 19, 15 + 11), Gradient(19, 11));
 }
 
 TEST_F(PictureDraw, NothingWithoutABinding)
