@@ -3,6 +3,8 @@
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/PictraDrawCache.h"
+#include "AdTemplate/TemplateDraw.h"
 #include "AdTemplate/TemplateExport.h"
 #include "canvas/CanvasWindow.h"
 #include "canvas/DragStep.h"
@@ -78,14 +80,40 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     return false;
 }
 
+// The objects that stay put come from the kept scene while it shows them as they are; the
+// current object (the one a drag or a nudge moves, drawn above the others) and the ad unit
+// (above everything) are drawn on every paint.
+void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
+{
+    const int ox = RulerSize - m_nScrollX;
+    const int oy = RulerSize - m_nScrollY;
+    AdObj *pAdUnit = m_pTemplate->GetAdSense();
+    AdObj *pLive = m_pTemplate->GetCurrent() != pAdUnit ? m_pTemplate->GetCurrent() : nullptr;
+    m_sceneKey.Take(m_pTemplate, pLive, ox, oy, rcClient.right, rcClient.bottom);
+    if (!m_scene.CopyTo(hDC, m_sceneKey)) {
+        FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        // A paint of the whole template knows every picture still in use.
+        ReleaseUnusedPictures(m_pTemplate);
+        DrawTemplateOrnamentsBut(m_pTemplate, pLive, hDC, ox, oy, false);
+        m_scene.Keep(hDC, rcClient.right, rcClient.bottom, m_sceneKey);
+    }
+    if (pLive) {
+        MovingObjectPaint moving;
+        pLive->SetOffset(ox, oy);
+        pLive->Draw(hDC, false);
+    }
+    if (pAdUnit) {
+        pAdUnit->SetOffset(ox, oy);
+        pAdUnit->Draw(hDC, false);
+    }
+}
+
 void AdEdit::Paint(HDC hDC, const RECT &rcClient)
 {
-    FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (m_pTemplate) {
-        const int ox = RulerSize - m_nScrollX;
-        const int oy = RulerSize - m_nScrollY;
-        canvas::DrawCanvasObjects(m_pTemplate, hDC, ox, oy, false, DRAW_CURRENT_LAST);
-    }
+    if (m_pTemplate)
+        PaintObjects(hDC, rcClient);
+    else
+        FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_hRulerPen, m_hRulerFont);
     if (GetFocus() == m_hWnd) {
         RECT rcFocus = {rcClient.left + RulerSize + 1, rcClient.top + RulerSize + 1,

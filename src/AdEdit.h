@@ -5,6 +5,7 @@
 
 #include "canvas/HitTest.h"
 #include "canvas/Rulers.h"
+#include "canvas/SceneCache.h"
 
 class AdObj;
 class AdSenseTemplate;
@@ -58,7 +59,7 @@ public:
 
     int GetDragMode() const { return m_nDragMode; }
     // The next paint draws every object anew instead of what it kept of the last one.
-    void ForgetScene() {}
+    void ForgetScene() { m_scene.Forget(); }
 
 protected:
     // Create, size, paint and scroll messages are handled by the shared canvas base.
@@ -73,6 +74,7 @@ private:
     bool Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT *plResult);
 
     void Paint(HDC hDC, const RECT &rcClient) override;
+    void PaintObjects(HDC hDC, const RECT &rcClient);
     POINT ToTemplate(POINT ptClient) const;
     AdObj *HitTestObject(POINT ptClient);
     int HitTestHandle(AdObj *pObj, POINT ptClient);
@@ -89,4 +91,7 @@ private:
     int m_nDragMode = canvas::HIT_NONE;
     bool m_bButtonDown = false;
     AdEditOwner *m_pOwner = nullptr;
+    // Everything but the current object and the ad unit, as last drawn.
+    canvas::SceneCache m_scene;
+    canvas::SceneKey m_sceneKey;
 };

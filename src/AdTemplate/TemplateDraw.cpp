@@ -4,18 +4,25 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "misc/IntMath.h"
 
-void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                           bool bNoOutline, DrawOrder nOrder)
+void DrawTemplateOrnamentsBut(AdSenseTemplate *pTemplate, const AdObj *pLeftOut, HDC hDC,
+                              int nOffsetX, int nOffsetY, bool bNoOutline)
 {
     // The ad unit is the canvases' to draw, above everything else.
     const AdObj *pAdUnit = pTemplate->GetAdSense();
-    AdObj *pCurrent = nOrder == DRAW_CURRENT_LAST ? pTemplate->GetCurrent() : nullptr;
     for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
-        if (pObj == pAdUnit || pObj == pCurrent)
+        if (pObj == pAdUnit || pObj == pLeftOut)
             continue;
         pObj->SetOffset(nOffsetX, nOffsetY);
         pObj->Draw(hDC, bNoOutline);
     }
+}
+
+void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
+                           bool bNoOutline, DrawOrder nOrder)
+{
+    const AdObj *pAdUnit = pTemplate->GetAdSense();
+    AdObj *pCurrent = nOrder == DRAW_CURRENT_LAST ? pTemplate->GetCurrent() : nullptr;
+    DrawTemplateOrnamentsBut(pTemplate, pCurrent, hDC, nOffsetX, nOffsetY, bNoOutline);
     if (pCurrent && pCurrent != pAdUnit) {
         pCurrent->SetOffset(nOffsetX, nOffsetY);
         pCurrent->Draw(hDC, bNoOutline);

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+class AdObj;
 class AdSenseTemplate;
 
 // How overlapping objects stack. The file's list order is what the page shows; only the
@@ -13,6 +14,9 @@ enum DrawOrder { DRAW_LIST_ORDER, DRAW_CURRENT_LAST };
 // picture leaves it out.
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
                            bool bNoOutline, DrawOrder nOrder);
+// The same in list order, leaving out pLeftOut as well (null: none).
+void DrawTemplateOrnamentsBut(AdSenseTemplate *pTemplate, const AdObj *pLeftOut, HDC hDC,
+                              int nOffsetX, int nOffsetY, bool bNoOutline);
 
 // The template's background picture with the top-left corner of its picture rectangle
 // (AdSenseTemplate::GetPictureRect) at (0, 0) of hDC: white, then every object but the ad

@@ -159,6 +159,12 @@ bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)); return true;
     // The window itself takes no keys: the focus goes on to a control.
     case WM_SETFOCUS: FocusControl(m_hLastFocus); return true;
+    // Back from another program, which may have changed picture files: the editing canvas
+    // draws them afresh rather than from what it kept.
+    case WM_ACTIVATEAPP:
+        if (wParam && m_pEdit)
+            m_pEdit->ForgetScene();
+        return false;
     }
     return false;
 }

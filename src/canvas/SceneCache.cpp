@@ -1,0 +1,85 @@
+#include "canvas/SceneCache.h"
+
+#include "AdTemplate/AdObj.h"
+#include "AdTemplate/AdSenseTemplate.h"
+#include "misc/GdiScope.h"
+
+namespace canvas {
+
+void SceneKey::Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nOffsetX,
+                    int nOffsetY, int nWidth, int nHeight)
+{
+    m_pTemplate = pTemplate;
+    m_nLive = pLiveObject ? pLiveObject->GetSerial() : 0;
+    m_nOffsetX = nOffsetX;
+    m_nOffsetY = nOffsetY;
+    m_nWidth = nWidth;
+    m_nHeight = nHeight;
+    m_marks.clear();  // keeps its capacity: no allocation per paint
+    if (!pTemplate)
+        return;
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
+        if (pObj != pLiveObject)
+            m_marks.push_back(Mark{pObj->GetSerial(), *pObj->GetPos()});
+}
+
+bool SceneKey::operator==(const SceneKey &o) const
+{
+    if (m_pTemplate != o.m_pTemplate || m_nLive != o.m_nLive || m_nOffsetX != o.m_nOffsetX ||
+        m_nOffsetY != o.m_nOffsetY || m_nWidth != o.m_nWidth || m_nHeight != o.m_nHeight ||
+        m_marks.size() != o.m_marks.size())
+        return false;
+    for (size_t i = 0; i < m_marks.size(); ++i)
+        if (m_marks[i].nSerial != o.m_marks[i].nSerial ||
+            !EqualRect(&m_marks[i].rc, &o.m_marks[i].rc))
+            return false;
+    return true;
+}
+
+SceneCache::~SceneCache()
+{
+    if (m_hBitmap)
+        DeleteObject(m_hBitmap);
+}
+
+bool SceneCache::CopyTo(HDC hDC, const SceneKey &key) const
+{
+    if (!m_bValid || !(m_key == key))
+        return false;
+    gdi::MemoryDC memDC(hDC);
+    if (!memDC.Get())
+        return false;
+    gdi::SelectScope select(memDC.Get(), m_hBitmap);
+    return BitBlt(hDC, 0, 0, m_nWidth, m_nHeight, memDC.Get(), 0, 0, SRCCOPY) != FALSE;
+}
+
+void SceneCache::Keep(HDC hDC, int nWidth, int nHeight, const SceneKey &key)
+{
+    m_bValid = false;
+    if (nWidth <= 0 || nHeight <= 0)
+        return;
+    if (!m_hBitmap || m_nWidth != nWidth || m_nHeight != nHeight) {
+        if (m_hBitmap)
+            DeleteObject(m_hBitmap);
+        m_hBitmap = CreateCompatibleBitmap(hDC, nWidth, nHeight);
+        m_nWidth = m_hBitmap ? nWidth : 0;
+        m_nHeight = m_hBitmap ? nHeight : 0;
+    }
+    if (!m_hBitmap)
+        return;
+    gdi::MemoryDC memDC(hDC);
+    if (!memDC.Get())
+        return;
+    gdi::SelectScope select(memDC.Get(), m_hBitmap);
+    if (!BitBlt(memDC.Get(), 0, 0, nWidth, nHeight, hDC, 0, 0, SRCCOPY))
+        return;
+    m_key = key;
+    m_bValid = true;
+}
+
+void SceneCache::Forget()
+{
+    m_bValid = false;
+}
+
+}  // namespace canvas

@@ -1,0 +1,106 @@
+// The editing canvas keeps a picture of the objects that stay put during a drag or a nudge
+// and draws only the current object and the ad unit on top. These cases check that the
+// kept scene is used, and that it is never shown once it no longer matches the template.
+#include "CanvasFixture.h"
+
+#include "AdTemplate/AdObjClone.h"
+#include "PixelCanvas.h"
+
+#include <functional>
+
+namespace {
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kGreen = RGB(0, 200, 0);
+const COLORREF kBlue = RGB(0, 0, 220);
+const int o = AdEdit::RulerSize;
+
+// F1 (red) and F2 (green) stand still; M (blue) is current and moves.
+class Scene : public CanvasTest {
+protected:
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        m_pF1 = AddFrame({100, 150, 200, 250}, kRed);
+        m_pF2 = AddFrame({300, 150, 400, 250}, kGreen);
+        m_pMoving = AddFrame({500, 150, 560, 210}, kBlue);
+        m_pEdit->Refresh();
+    }
+    COLORREF ShownAt(int tx, int ty) { return Capture(Canvas())->At(tx + o, ty + o); }
+
+    AdFrame *m_pF1 = nullptr;
+    AdFrame *m_pF2 = nullptr;
+    AdFrame *m_pMoving = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Scene, ADragDrawsOnlyWhatMovesOverTheKeptScene)
+{
+    // A change made behind the canvas's back to an object that stays put does not show
+    // while the kept scene serves: proof that the other objects are not drawn again.
+    m_pF1->m_crBack = kGreen;
+    m_pF1->UpdateBrush();
+    Press(530, 180);
+    MoveTo(540, 190);
+    EXPECT_EQ(ShownAt(150, 200), kRed) << "drawn from the kept scene";
+    EXPECT_EQ(ShownAt(545, 200), kBlue);
+    EXPECT_EQ(ShownAt(505, 155), RGB(255, 255, 255)) << "the old place is clear";
+    Release(540, 190);
+    m_pEdit->ForgetScene();
+    m_pEdit->Refresh();
+    EXPECT_EQ(ShownAt(150, 200), kGreen);
+}
+
+TEST_F(Scene, IsDrawnAgainWheneverTheObjectsThatStayPutChange)
+{
+    struct Case {
+        const char *szName;
+        std::function<void()> change;
+        int tx, ty;
+        COLORREF crExpected;
+    };
+    const Case cases[] = {
+        {"another object made current",
+         [this] { m_tpl.SetCurrent(m_pF1); }, 515, 165, kBlue},
+        {"an object that stays put moved",
+         [this] { OffsetRect(&m_pF2->m_rcPos, 0, 100); }, 350, 320, kGreen},
+        {"an object that stays put replaced by a changed copy (undo)",
+         [this] {
+             auto *pCopy = static_cast<AdFrame *>(CloneObject(m_pF1));
+             pCopy->m_crBack = kBlue;
+             pCopy->UpdateBrush();
+             ASSERT_TRUE(m_tpl.ReplaceObjectAt(1, pCopy));
+             m_pF1 = pCopy;
+         },
+         150, 200, kBlue},
+        {"an object deleted", [this] { m_tpl.Delete(m_pF2); }, 350, 200,
+         RGB(255, 255, 255)},
+        {"the canvas scrolled", [this] { Scroll(WM_VSCROLL, SB_LINEDOWN); }, 150, 200 + 5,
+         kRed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.szName);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(ShownAt(150, 200), kRed);
+        c.change();
+        m_pEdit->Refresh();
+        // Scrolling shifts the view: the point is read where the template point now shows.
+        EXPECT_EQ(Capture(Canvas())->At(c.tx + o, c.ty + o - m_pEdit->GetScrollY()),
+                  c.crExpected);
+    }
+}
+
+TEST_F(Scene, ATemplateOpenedInPlaceOfAnotherIsNeverShownFromTheOldScene)
+{
+    // The same objects in the same places, once more, as after New and Open: only the
+    // colour differs, and the objects are new ones even where memory is reused.
+    AdObj *objects[] = {CloneObject(m_tpl.GetAdSense()), CloneObject(m_pF1), CloneObject(m_pF2),
+                        CloneObject(m_pMoving)};
+    static_cast<AdFrame *>(objects[1])->m_crBack = kBlue;
+    static_cast<AdFrame *>(objects[1])->UpdateBrush();
+    m_tpl.ReplaceObjects(objects, 4, 3);
+    m_pEdit->Refresh();
+    EXPECT_EQ(ShownAt(150, 200), kBlue);
+}
