@@ -47,8 +47,13 @@ bool UpdateScrollBar(HWND hWnd, int nBar, int nClient, int nReserved, int nConte
     const ScrollFit fit = FitScroll(nClient, nReserved, nContent, *pPos);
     const bool bChanged = fit.nPos != *pPos;
     *pPos = fit.nPos;
-    SetScrollRange(hWnd, nBar, 0, fit.nMax, TRUE);
-    if (fit.bBar)
+    // Every edit asks for the bars; redrawing unchanged ones would cost more than the edit.
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE;
+    if (!GetScrollInfo(hWnd, nBar, &si) || si.nMin != 0 || si.nMax != fit.nMax)
+        SetScrollRange(hWnd, nBar, 0, fit.nMax, TRUE);
+    if (fit.bBar && GetScrollPos(hWnd, nBar) != fit.nPos)
         SetScrollPos(hWnd, nBar, fit.nPos, TRUE);
     return bChanged;
 }

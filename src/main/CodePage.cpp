@@ -75,7 +75,12 @@ void CodePage::ShowCode()
 {
     const AdCodeStyle nStyle = m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
     AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
-    SetWindowTextA(Control(IDC_MEMCODE), pTemplate ? pTemplate->GetCode(nStyle) : "");
+    const char *szCode = pTemplate ? pTemplate->GetCode(nStyle) : "";
+    // Setting a long text is costly, and every edit of the template asks for the code.
+    if (m_shownCode == szCode && m_bCodeShown)
+        return;
+    m_shownCode = szCode;
+    m_bCodeShown = SetWindowTextA(Control(IDC_MEMCODE), szCode) != FALSE;
 }
 
 void CodePage::ShowCodeForm()
@@ -101,7 +106,10 @@ std::string CodePage::GetIdText(AdIdField field)
 
 void CodePage::SetIdText(AdIdField field, const char *szText)
 {
-    SetWindowTextA(Control(kIdEditIds[field]), szText);
+    HWND hEdit = Control(kIdEditIds[field]);
+    // Setting the same text again would move the caret of an edit being typed into.
+    if (WindowText(hEdit) != szText)
+        SetWindowTextA(hEdit, szText);
 }
 
 void CodePage::OnIdTakenOver()

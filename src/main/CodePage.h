@@ -49,5 +49,8 @@ private:
     const MainPages *m_pPages;
     AppSettings *m_pSettings;
     AdIdEdits m_idEdits;
+    // The code the code box holds, as last set.
+    std::string m_shownCode;
+    bool m_bCodeShown = false;
     gdi::GdiObject<HFONT> m_hCodeFont;
 };

@@ -34,8 +34,10 @@ void EditPage::FillAdFormatList()
 void EditPage::ShowAdFormat()
 {
     const int nFormat = m_pHost->GetTemplate()->GetAdSense()->GetInfo()->nFormat;
-    if (nFormat >= 1 && nFormat <= AD_FORMAT_COUNT)
-        SendMessageA(Control(IDC_CBADTYPE), CB_SETCURSEL, nFormat - 1, 0);
+    HWND hList = Control(IDC_CBADTYPE);
+    if (nFormat >= 1 && nFormat <= AD_FORMAT_COUNT &&
+        SendMessageA(hList, CB_GETCURSEL, 0, 0) != nFormat - 1)
+        SendMessageA(hList, CB_SETCURSEL, nFormat - 1, 0);
 }
 
 void EditPage::TakeAdFormat()
@@ -55,44 +57,19 @@ void EditPage::TakeAdFormat()
 
 void EditPage::FillObjectList()
 {
-    HWND hList = Control(IDC_CBCURROBJ);
-    m_bFillingList = true;
-    SendMessageA(hList, CB_RESETCONTENT, 0, 0);
-    int nSelected = 0;
-    AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
-    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
-        const int nIndex = static_cast<int>(
-            SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pObj->GetName())));
-        if (nIndex < 0)
-            continue;
-        SendMessageA(hList, CB_SETITEMDATA, nIndex, reinterpret_cast<LPARAM>(pObj));
-        // With several selected objects the last one wins.
-        if (pObj->IsSelected())
-            nSelected = nIndex;
-    }
-    m_bFillingList = false;
-    SendMessageA(hList, CB_SETCURSEL, nSelected, 0);
+    m_objectList.Attach(Control(IDC_CBCURROBJ));
+    m_objectList.Follow(m_pHost->GetTemplate());
 }
 
 void EditPage::SelectObjectInList(AdObj *pObj)
 {
-    HWND hList = Control(IDC_CBCURROBJ);
-    const int nCount = static_cast<int>(SendMessageA(hList, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nCount; ++i)
-        if (reinterpret_cast<AdObj *>(SendMessageA(hList, CB_GETITEMDATA, i, 0)) == pObj) {
-            SendMessageA(hList, CB_SETCURSEL, i, 0);
-            return;
-        }
+    m_objectList.Select(pObj);
 }
 
 void EditPage::TakeCurrentObject()
 {
-    HWND hList = Control(IDC_CBCURROBJ);
-    const int nIndex = static_cast<int>(SendMessageA(hList, CB_GETCURSEL, 0, 0));
-    if (nIndex < 0 || m_bFillingList)
-        return;
-    auto *pObj = reinterpret_cast<AdObj *>(SendMessageA(hList, CB_GETITEMDATA, nIndex, 0));
-    if (!pObj || reinterpret_cast<LRESULT>(pObj) == CB_ERR)
+    AdObj *pObj = m_objectList.GetSelected();
+    if (!pObj)
         return;
     m_pHost->GetTemplate()->SetCurrent(pObj);
     if (m_pEdit)

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "AdEdit.h"
+#include "main/ObjectListView.h"
 
 class AdObj;
 class ChangeRecorder;
@@ -54,6 +55,5 @@ private:
     ChangeRecorder *m_pChanges;
     EditCommands *m_pCommands;
     AdEdit *m_pEdit = nullptr;
-    // The list is being filled: its selection changes are the program's, not the user's.
-    bool m_bFillingList = false;
+    ObjectListView m_objectList;
 };

@@ -131,7 +131,11 @@ bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
 {
     *pResult = 0;
     switch (msg) {
-    case WM_SIZE: LayoutFrame(); return true;
+    case WM_SIZE: OnFrameSize(); return true;
+    case WM_LAYOUT_DUE:
+        if (m_bLayoutDue)
+            LayoutFrame();
+        return true;
     case WM_GETMINMAXINFO: {
         auto *pInfo = reinterpret_cast<MINMAXINFO *>(lParam);
         if (m_hTabs) {
@@ -222,8 +226,20 @@ void MainPages::CenterOnDesktop()
                  y > rcWork.top ? y : rcWork.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
+void MainPages::OnFrameSize()
+{
+    if (IsWindowVisible(m_hFrame)) {
+        LayoutFrame();
+        return;
+    }
+    if (!m_bLayoutDue)
+        PostMessageA(m_hFrame, WM_LAYOUT_DUE, 0, 0);
+    m_bLayoutDue = true;
+}
+
 void MainPages::LayoutFrame()
 {
+    m_bLayoutDue = false;
     if (!m_hTabs || !m_hStatusBar)
         return;
     SendMessageA(m_hStatusBar, WM_SIZE, 0, 0);

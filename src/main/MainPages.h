@@ -65,6 +65,10 @@ private:
     static INT_PTR CALLBACK PageProc(HWND hPage, UINT msg, WPARAM wParam, LPARAM lParam);
     mainlayout::Insets GetTabInsets() const;
     void LayoutFrame();
+    // A size that arrives while the window is hidden (creation, sizing, then showing it
+    // maximised each send one) is laid out once, when it shows or the queue comes round.
+    void OnFrameSize();
+    static const UINT WM_LAYOUT_DUE = WM_APP + 2;
     void LayoutPage(int nPage);
     void FitCanvasesToPanels();
     SIZE GetMinimumSize() const;
@@ -89,6 +93,7 @@ private:
     AdPreview *m_pPreview = nullptr;
 
     int m_nActivePage = PAGE_EDIT;
+    bool m_bLayoutDue = false;
     // The control that had the focus when the window last went to the background.
     HWND m_hLastFocus = nullptr;
 

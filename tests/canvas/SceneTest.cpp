@@ -61,10 +61,9 @@ TEST_F(Scene, IsDrawnAgainWheneverTheObjectsThatStayPutChange)
         COLORREF crExpected;
     };
     const Case cases[] = {
-        {"another object made current",
-         [this] { m_tpl.SetCurrent(m_pF1); }, 515, 165, kBlue},
-        {"an object that stays put moved",
-         [this] { OffsetRect(&m_pF2->m_rcPos, 0, 100); }, 350, 320, kGreen},
+        {"another object made current", [this] { m_tpl.SetCurrent(m_pF1); }, 515, 165, kBlue},
+        {"an object that stays put moved", [this] { OffsetRect(&m_pF2->m_rcPos, 0, 100); }, 350,
+         320, kGreen},
         {"an object that stays put replaced by a changed copy (undo)",
          [this] {
              auto *pCopy = static_cast<AdFrame *>(CloneObject(m_pF1));
@@ -74,10 +73,8 @@ TEST_F(Scene, IsDrawnAgainWheneverTheObjectsThatStayPutChange)
              m_pF1 = pCopy;
          },
          150, 200, kBlue},
-        {"an object deleted", [this] { m_tpl.Delete(m_pF2); }, 350, 200,
-         RGB(255, 255, 255)},
-        {"the canvas scrolled", [this] { Scroll(WM_VSCROLL, SB_LINEDOWN); }, 150, 200 + 5,
-         kRed},
+        {"an object deleted", [this] { m_tpl.Delete(m_pF2); }, 350, 200, RGB(255, 255, 255)},
+        {"the canvas scrolled", [this] { Scroll(WM_VSCROLL, SB_LINEDOWN); }, 150, 200 + 5, kRed},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.szName);
@@ -87,8 +84,7 @@ TEST_F(Scene, IsDrawnAgainWheneverTheObjectsThatStayPutChange)
         c.change();
         m_pEdit->Refresh();
         // Scrolling shifts the view: the point is read where the template point now shows.
-        EXPECT_EQ(Capture(Canvas())->At(c.tx + o, c.ty + o - m_pEdit->GetScrollY()),
-                  c.crExpected);
+        EXPECT_EQ(Capture(Canvas())->At(c.tx + o, c.ty + o - m_pEdit->GetScrollY()), c.crExpected);
     }
 }
 

@@ -232,3 +232,49 @@ TEST_F(LayoutTest, TheAsyncCheckBoxAndItsNoteHoldTheirWholeText)
     }
     ReleaseDC(Main(), hDC);
 }
+
+namespace {
+
+// Counts the moves of the tab control while the hook is set (on this thread).
+HHOOK g_hMoveHook = nullptr;
+int g_nTabMoves = 0;
+
+LRESULT CALLBACK CountTabMoves(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto *pMsg = reinterpret_cast<const CWPSTRUCT *>(lParam);
+    if (nCode == HC_ACTION && pMsg->message == WM_WINDOWPOSCHANGED) {
+        char szClass[64] = {};
+        GetClassNameA(pMsg->hwnd, szClass, sizeof(szClass));
+        const auto *pPos = reinterpret_cast<const WINDOWPOS *>(pMsg->lParam);
+        if (lstrcmpiA(szClass, WC_TABCONTROLA) == 0 && !(pPos->flags & SWP_NOSIZE))
+            ++g_nTabMoves;
+    }
+    return CallNextHookEx(g_hMoveHook, nCode, wParam, lParam);
+}
+
+class StartupLayout : public MainWindowTest {
+protected:
+    bool CreatesWindowItself() const override { return true; }
+};
+
+}  // namespace
+
+// Creating the window, giving it its smallest size and showing it maximised each send a
+// size; the frame is laid out once, for the size it shows at.
+TEST_F(StartupLayout, TheFrameIsLaidOutOnceAsTheProgramStarts)
+{
+    g_nTabMoves = 0;
+    g_hMoveHook = SetWindowsHookExA(WH_CALLWNDPROC, CountTabMoves, nullptr, GetCurrentThreadId());
+    ASSERT_NE(g_hMoveHook, nullptr);
+    m_pForm.reset(new TfmMain);
+    HWND hMain = m_pForm->Create(GetModuleHandleA(nullptr));
+    ASSERT_NE(hMain, nullptr);
+    ShowWindow(hMain, SW_SHOWMAXIMIZED);
+    testsupport::PumpMessages();
+    UnhookWindowsHookEx(g_hMoveHook);
+    EXPECT_EQ(g_nTabMoves, 1);
+    RECT rcTabs, rcClient;
+    GetWindowRect(m_pForm->Control(IDC_PAGES), &rcTabs);
+    GetClientRect(hMain, &rcClient);
+    EXPECT_GT(rcTabs.right - rcTabs.left, rcClient.right / 2) << "laid out for the shown size";
+}
