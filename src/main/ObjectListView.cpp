@@ -7,8 +7,8 @@ void ObjectListView::SetItem(int nIndex, const Item &item, bool bInsert)
 {
     if (!bInsert)
         SendMessageA(m_hList, CB_DELETESTRING, nIndex, 0);
-    const LRESULT lIndex = SendMessageA(m_hList, CB_INSERTSTRING, nIndex,
-                                        reinterpret_cast<LPARAM>(item.name.c_str()));
+    const LRESULT lIndex =
+        SendMessageA(m_hList, CB_INSERTSTRING, nIndex, reinterpret_cast<LPARAM>(item.name.c_str()));
     if (lIndex >= 0)
         SendMessageA(m_hList, CB_SETITEMDATA, lIndex, reinterpret_cast<LPARAM>(item.pObj));
 }

@@ -71,8 +71,8 @@ protected:
 
 TEST_F(ViewUpdate, AnEditOfOneObjectTouchesOnlyTheViewsThatChanged)
 {
-    MessageCounter code(Ctl(IDC_MEMCODE)), objects(Ctl(IDC_CBCURROBJ)),
-        formats(Ctl(IDC_CBADTYPE)), pubId(Ctl(IDC_EDTPUBID));
+    MessageCounter code(Ctl(IDC_MEMCODE)), objects(Ctl(IDC_CBCURROBJ)), formats(Ctl(IDC_CBADTYPE)),
+        pubId(Ctl(IDC_EDTPUBID));
     const std::string codeBefore = Text(IDC_MEMCODE);
 
     m_pForm->RefreshViews();  // nothing changed
@@ -98,8 +98,7 @@ TEST_F(ViewUpdate, AnEditOfOneObjectTouchesOnlyTheViewsThatChanged)
 
 TEST_F(ViewUpdate, ViewsStillFollowWhatDidChange)
 {
-    MessageCounter code(Ctl(IDC_MEMCODE)), objects(Ctl(IDC_CBCURROBJ)),
-        formats(Ctl(IDC_CBADTYPE));
+    MessageCounter code(Ctl(IDC_MEMCODE)), objects(Ctl(IDC_CBCURROBJ)), formats(Ctl(IDC_CBADTYPE));
     // Wider margins change the page code's table size.
     Tpl()->SetMarginLeft(Tpl()->GetMarginLeft() + 5);
     m_pForm->RefreshViews();
