@@ -47,7 +47,8 @@ bool RingLooksLike(AdSenseTemplate *pTemplate, const RECT &rcUnit, COLORREF crBo
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
     void *pBits = nullptr;
-    gdi::GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    gdi::GdiObject<HBITMAP> bitmap(
+        CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0));
     gdi::MemoryDC dc(nullptr);
     if (!bitmap.Get() || !pBits || !dc.Get())
         return false;

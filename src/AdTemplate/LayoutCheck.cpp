@@ -90,7 +90,8 @@ const char *GetLayoutRuleText(LayoutRule nRule)
     switch (nRule) {
     case RULE_ALIGNED_PICTURE:
         return "Images must not be lined up with ads so that they seem to belong together.";
-    case RULE_AD_LABEL: return "Ads may be labelled only \"Advertisements\" or \"Sponsored Links\".";
+    case RULE_AD_LABEL:
+        return "Ads may be labelled only \"Advertisements\" or \"Sponsored Links\".";
     case RULE_CLICK_APPEAL: return "A page must not invite visitors to click its ads.";
     case RULE_COVERED_AD: return "Nothing may cover or hide an ad.";
     }
@@ -168,8 +169,8 @@ std::vector<LayoutFinding> FindClickAppeals(AdSenseTemplate *pTemplate)
         if (appeal.empty())
             continue;
         findings.push_back({pObj, RULE_CLICK_APPEAL,
-                            "The text " + Quoted(szText) + " invites visitors to click the ads (\"" +
-                                appeal + "\").",
+                            "The text " + Quoted(szText) +
+                                " invites visitors to click the ads (\"" + appeal + "\").",
                             "Reword the text so that it asks for no clicks and no support through "
                             "the ads."});
     }
@@ -190,14 +191,15 @@ std::vector<LayoutFinding> FindCoveredAds(AdSenseTemplate *pTemplate)
         if (!layoutgeo::Overlaps(rc, rcUnit) || layoutgeo::Encloses(rc, rcUnit))
             continue;
         const std::string kind = KindWord(pObj);
-        findings.push_back(
-            {pObj, RULE_COVERED_AD,
-             layoutgeo::Encloses(rcUnit, rc)
-                 ? "The " + kind + " lies inside the ad unit: the ad will hide it."
-                 : "The " + kind + " crosses the edge of the ad unit: the ad will seem to be "
-                                   "covered by it, or to cover it.",
-             "Move the " + kind + " out of the ad unit, or make it enclose the whole unit as a "
-                                  "border or a panel behind it."});
+        findings.push_back({pObj, RULE_COVERED_AD,
+                            layoutgeo::Encloses(rcUnit, rc)
+                                ? "The " + kind + " lies inside the ad unit: the ad will hide it."
+                                : "The " + kind +
+                                      " crosses the edge of the ad unit: the ad will seem to be "
+                                      "covered by it, or to cover it.",
+                            "Move the " + kind +
+                                " out of the ad unit, or make it enclose the whole unit as a "
+                                "border or a panel behind it."});
     }
     return findings;
 }

@@ -14,7 +14,7 @@ const char *const kAllowedLabels[] = {
 // Words that make a text beside the ads read as their label. A trailing '*' takes every
 // word that begins so: "sponsor*" is "sponsor", "sponsors" and "sponsored".
 const char *const kLabelWords[] = {
-    "ad",       "ads",          "advert*",   "link",     "links",  "resource",
+    "ad",        "ads",         "advert*",         "link",     "links",    "resource",
     "resources", "recommended", "recommendations", "partner*", "sponsor*", "offers",
 };
 

@@ -44,7 +44,10 @@ public:
         pObj->SetName(szName);
         return m_template.Add(pObj);
     }
-    AdObj *Picture(const RECT &rc, const char *szName = "Picture") { return Add(new Pictra, rc, szName); }
+    AdObj *Picture(const RECT &rc, const char *szName = "Picture")
+    {
+        return Add(new Pictra, rc, szName);
+    }
     AdObj *Frame(const RECT &rc, COLORREF crFill = kWhite, const char *szName = "Frame")
     {
         auto *pFrame = new AdFrame;
@@ -261,12 +264,13 @@ TEST(LayoutCheck, AdviceOnLinedUpPicturesFollowsTheColoursAroundTheAds)
         AdCodeStyle nStyle;
         bool bBorderAdvice, bAccountNote;
     } cases[] = {
-        {"border, background and page alike", kWhite, kWhite, kWhite, AD_CODE_SHOW_ADS, true, false},
+        {"border, background and page alike", kWhite, kWhite, kWhite, AD_CODE_SHOW_ADS, true,
+         false},
         {"alike within 16", RGB(250, 250, 240), kWhite, RGB(240, 245, 250), AD_CODE_SHOW_ADS, true,
          false},
         {"a visible border", RGB(0x33, 0x66, 0x99), kWhite, kWhite, AD_CODE_SHOW_ADS, false, false},
-        {"a page colour unlike the ads", kWhite, kWhite, RGB(200, 220, 255), AD_CODE_SHOW_ADS, false,
-         false},
+        {"a page colour unlike the ads", kWhite, kWhite, RGB(200, 220, 255), AD_CODE_SHOW_ADS,
+         false, false},
         {"alike, asynchronous code", kWhite, kWhite, kWhite, AD_CODE_ASYNC, true, true},
     };
     for (const Case &c : cases) {
