@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-// The words the layout check reads texts for. Every list lives in LayoutWords.cpp, one entry
-// a line, so that a new word or phrase is one more line there.
+// The words the layout check reads texts for. Every list lives in LayoutWords.cpp, so that a
+// new word or phrase is one more entry there.
 
 // The text cut into lower-case words: letters and digits make words, everything else
 // (blanks, punctuation, symbols) separates them.

@@ -9,7 +9,10 @@ namespace {
 class LayoutCheckWindowTest : public MainWindowTest {
 protected:
     HWND CheckWindow() { return m_pForm->GetCheckWindow().GetHandle(); }
-    LRESULT FindingCount() { return SendDlgItemMessageA(CheckWindow(), IDC_CHECK_LIST, LB_GETCOUNT, 0, 0); }
+    LRESULT FindingCount()
+    {
+        return SendDlgItemMessageA(CheckWindow(), IDC_CHECK_LIST, LB_GETCOUNT, 0, 0);
+    }
     std::string CheckText(int nId)
     {
         char sz[512] = {};
