@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <set>
 
 #include "AdTemplate/AdBlockLayout.h"
@@ -115,13 +116,9 @@ std::vector<LayoutFinding> FindAlignedPictures(AdSenseTemplate *pTemplate, bool 
     std::vector<AdObj *> aligned;
     for (int nEdge = 0; nEdge < layoutgeo::EDGE_COUNT; ++nEdge)
         FindAlignedBeside(pTemplate, ads, static_cast<layoutgeo::Edge>(nEdge), &aligned);
-    std::set<AdObj *> reported;
     // Template order, each object once, whichever edges and ways it lines up.
     for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
-        bool bAligned = false;
-        for (AdObj *p : aligned)
-            bAligned = bAligned || p == pObj;
-        if (!bAligned || !reported.insert(pObj).second)
+        if (std::find(aligned.begin(), aligned.end(), pObj) == aligned.end())
             continue;
         findings.push_back({pObj, RULE_ALIGNED_PICTURE,
                             std::string("The ") + KindWord(pObj) +
