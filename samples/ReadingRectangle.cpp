@@ -80,5 +80,5 @@ void ComposeReadingRectangle(SampleBuilder &b)
     b.AddText("Subtitle", {68, 28, kWidth - 8, 44}, "book reviews and reading lists", subtitle);
     const TextStyle thanks = {
         "Georgia", 12, false, true, ToColorRef(kBurgundy), ToColorRef(kParchment), ALIGN_CENTER};
-    b.AddText("Thanks", {8, 326, kWidth - 8, 344}, "Sponsored links keep the Nook open", thanks);
+    b.AddText("Thanks", {8, 326, kWidth - 8, 344}, "Thank you for reading", thanks);
 }

@@ -3,11 +3,13 @@
 # Usage: tools/screenshot.sh <output.png> [width height [page]]
 #   page: edit (the default), preview or code, picked through the View menu's mnemonics;
 #         file-menu: the edit page with the File menu open; edit-menu: the Edit menu open
-#         after a click on the canvas and one arrow-key step of the current object.
+#         after a click on the canvas and one arrow-key step of the current object;
+#         layout-check: the code page with Tools > Check Layout's window open beside it.
 # With ORNAMO_SHOT_OPEN set to a template's path in the program folder (such as
 # 'Samples\leaderboard.atp'), the program starts with that template, as after a double-click.
 # The program runs from C:\Ornamo in the Wine prefix, with the built program folder's samples,
-# so its title bar shows the path a user would see. Builds the program first; nothing started
+# so its title bar shows the path a user would see. ORNAMO_SHOT_COPY names a file to copy into
+# that program folder first (a template to open that is not a sample). Builds the program first; nothing started
 # here outlives the script.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,6 +53,7 @@ mkdir -p "$program"
 cp "$build/program/ornamo.exe" "$build/program/Pictra.dll" "$program/"
 cp -r "$build/program/Samples" "$program/"
 printf '[Common]\r\nStartup=0\r\n' >"$program/ornamo.ini"
+[ -n "${ORNAMO_SHOT_COPY:-}" ] && cp "$ORNAMO_SHOT_COPY" "$program/"
 
 open=()
 [ -n "${ORNAMO_SHOT_OPEN:-}" ] && open=("C:\\Ornamo\\$ORNAMO_SHOT_OPEN")
@@ -64,6 +67,7 @@ sleep "${ORNAMO_SHOT_DELAY:-3}"
 case "$page" in
   preview) xdotool key --delay 200 alt+v p; sleep 1 ;;
   code) xdotool key --delay 200 alt+v g; sleep 1 ;;
+  layout-check) xdotool key --delay 200 alt+v g alt+t l; sleep 1 ;;
   file-menu) xdotool key --delay 200 alt+f; sleep 1 ;;
   edit-menu)
     # Low in the middle of the screen lies empty canvas: the click only gives it the focus.

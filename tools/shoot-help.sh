@@ -11,12 +11,17 @@ images="$root/help/images"
 work="$build/shots/help"
 rm -rf "$work"
 mkdir -p "$work" "$images"
-cmake --build "$build" --target ornamo Pictra sample_templates dialog_gallery >/dev/null
+cmake --build "$build" --target ornamo Pictra sample_templates dialog_gallery layout_diagrams >/dev/null
 
 # The main window at 1200 x 720: wide enough for every control at its place.
 for page in edit preview code file-menu edit-menu; do
   ORNAMO_SHOT_OPEN='Samples\leaderboard.atp' "$root/tools/screenshot.sh" "$work/main-$page.png" 1200 720 "$page" >/dev/null
 done
+# The layout check: its window over the code page, with a template that breaks each rule;
+# and the program's own drawings of a layout that breaks each rule and one that does not.
+"$root/tools/wine-build-step.sh" "$build" "$build/tests/bin/layout_diagrams.exe" "$work/" >/dev/null
+ORNAMO_SHOT_COPY="$work/layout-check.atp" ORNAMO_SHOT_OPEN='layout-check.atp' \
+  "$root/tools/screenshot.sh" "$work/main-layout-check.png" 1200 720 layout-check >/dev/null
 "$root/tools/shoot-dialogs.sh" shell "$work/shell.png" >/dev/null
 "$root/tools/shoot-dialogs.sh" props "$work/props.png" >/dev/null
 
@@ -36,6 +41,13 @@ save main-file-menu.png file-menu.png -crop 430x300+0+0
 save main-edit-menu.png edit-menu.png -crop 430x300+0+0
 # The editing canvas with its rulers and the sample with its tagline selected.
 save main-edit.png edit-canvas.png -crop 830x225+24+196
+save main-layout-check.png layout-check-window.png -crop 502x334+679+117
+save main-layout-check.png layout-count.png -crop 340x80+850+616
+for rule in aligned label appeal covered; do
+  for case in warns passes; do
+    save "layout-$rule-$case.bmp" "layout-$rule-$case.png"
+  done
+done
 for set in shell props; do
   while read -r name left top right bottom; do
     save "$set.png" "dialog-$name.png" -crop "$((right - left))x$((bottom - top))+$left+$top"

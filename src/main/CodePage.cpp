@@ -6,6 +6,7 @@
 
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/LayoutCheck.h"
 #include "AppSettings.h"
 #include "TemplateHost.h"
 #include "dialog/DialogFields.h"
@@ -81,6 +82,20 @@ void CodePage::ShowCode()
         return;
     m_shownCode = szCode;
     m_bCodeShown = SetWindowTextA(Control(IDC_MEMCODE), szCode) != FALSE;
+}
+
+AdCodeStyle CodePage::GetCodeStyle() const
+{
+    return m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+}
+
+void CodePage::ShowLayoutCount(size_t nFindings)
+{
+    // Set only when it changed: every refresh of the views comes here.
+    HWND hCount = Control(IDC_LBLLAYOUTCOUNT);
+    const std::string count = LayoutWarningCount(nFindings);
+    if (WindowText(hCount) != count)
+        SetWindowTextA(hCount, count.c_str());
 }
 
 void CodePage::ShowCodeForm()

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "AdTemplate/AdSenseTemplate.h"
 #include "misc/GdiScope.h"
 #include "main/AdIdEdits.h"
 
@@ -28,6 +29,9 @@ public:
     AdIdEdits &IdEdits() { return m_idEdits; }
     // The code in the form the settings choose.
     void ShowCode();
+    AdCodeStyle GetCodeStyle() const;
+    // The layout check's count beside the copy and save buttons.
+    void ShowLayoutCount(size_t nFindings);
     // The check box and its note as the settings say.
     void ShowCodeForm();
     // The check box was clicked: the settings take its state.

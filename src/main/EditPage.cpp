@@ -156,8 +156,13 @@ void EditPage::SelectAdjacentObject(int nStep)
             nAt = i;
     // With no current object, Tab starts at the first and Shift+Tab at the last.
     const int nNext = nAt < 0 ? (nStep > 0 ? 0 : nCount - 1) : (nAt + nStep + nCount) % nCount;
-    pTemplate->SetCurrent(objects[nNext]);
-    SelectObjectInList(objects[nNext]);
+    MakeCurrent(objects[nNext]);
+}
+
+void EditPage::MakeCurrent(AdObj *pObj)
+{
+    m_pHost->GetTemplate()->SetCurrent(pObj);
+    SelectObjectInList(pObj);
     if (m_pEdit)
         m_pEdit->Refresh();
 }

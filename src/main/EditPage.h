@@ -33,6 +33,8 @@ public:
     void SelectObjectInList(AdObj *pObj);
     // The user picked an object from the list: it becomes the current one.
     void TakeCurrentObject();
+    // The object becomes current, in the list and on the canvas.
+    void MakeCurrent(AdObj *pObj);
 
     // AdEditOwner
     void OnObjectSelected(AdEdit *pSender, AdObj *pObj) override;

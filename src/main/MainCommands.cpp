@@ -38,6 +38,8 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         {IDM_VIEW_BROWSER, 0, &TfmMain::miViewBrowserClick},
         {IDC_BTNBROWSER, BN_CLICKED, &TfmMain::miViewBrowserClick},
         {IDM_TOOL_OPTION, 0, &TfmMain::miToolOptionClick},
+        {IDM_TOOL_LAYOUTCHECK, 0, &TfmMain::miToolLayoutCheckClick},
+        {IDC_BTNLAYOUTCHECK, BN_CLICKED, &TfmMain::miToolLayoutCheckClick},
         {IDM_HELP_CONTENT, 0, &TfmMain::miHelpContentClick},
         {IDM_HELP_WEB, 0, &TfmMain::miHelpWebClick},
         {IDM_HELP_ABOUT, 0, &TfmMain::miHelpAboutClick},

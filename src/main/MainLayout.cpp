@@ -73,8 +73,13 @@ std::vector<ControlBox> CodePage(int nWidth, int nHeight)
     const int nButtonTop = nHeight - 35;
     const int nAsyncLeft = 436;
     const int nAsyncWidth = nCopyLeft - 8 - nAsyncLeft;
+    // The layout check takes a row of its own above the buttons, out of the code: its count
+    // stands over the copy button, so nobody copies the code without seeing it.
+    const int nCheckTop = nHeight - 72;
     return {
-        {IDC_MEMCODE, nMemoLeft, 15, nMemoWidth, nHeight - 65},
+        {IDC_MEMCODE, nMemoLeft, 15, nMemoWidth, nHeight - 97},
+        {IDC_LBLLAYOUTCOUNT, nCopyLeft, nCheckTop, nButtonWidth, kButtonHeight},
+        {IDC_BTNLAYOUTCHECK, nSaveLeft, nCheckTop, nButtonWidth, kButtonHeight},
         {IDC_LBLPUBID, 20, nIdTop, 68, kEditHeight},
         {IDC_EDTPUBID, 90, nIdTop, 130, kEditHeight},
         {IDC_LBLCHANNELID, 230, nIdTop, 107, kEditHeight},

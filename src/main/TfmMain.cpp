@@ -42,7 +42,7 @@ TfmMain::TfmMain()
     : m_editCommands(this), m_startup(this), m_pages(this),
       m_editPage(this, &m_pages, &m_changes, &m_editCommands),
       m_codePage(this, &m_pages, &FSettings), m_previewColors(this, &m_pages),
-      m_files(this, &m_changes, &m_recovery, &FSettings)
+      m_files(this, &m_changes, &m_recovery, &FSettings), m_checkWindow(this)
 {
 }
 
@@ -182,6 +182,8 @@ bool TfmMain::InitMainWindow()
 
 void TfmMain::FormDestroy()
 {
+    // Its findings point into the template.
+    m_checkWindow.Close();
     SaveSettings(FSettings, GetSettingsPath());
     m_recent.Files().Save(GetSettingsPath());
     m_recovery.OnWindowDestroyed();
@@ -211,6 +213,7 @@ void TfmMain::RefreshViews()
     }
     UpdateCaption();
     m_codePage.ShowCode();
+    ShowLayoutCheck();
     m_codePage.IdEdits().Show();
     m_editPage.ShowAdFormat();
 }

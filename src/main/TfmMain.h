@@ -11,6 +11,7 @@
 #include "main/EditCommands.h"
 #include "main/EditPage.h"
 #include "main/FileCommands.h"
+#include "main/LayoutCheckWindow.h"
 #include "main/MainPages.h"
 #include "main/PreviewColors.h"
 #include "main/RecentMenu.h"
@@ -36,7 +37,8 @@ class PictraUtil;
 class TfmMain : public TemplateHost,
                 public StartupSteps,
                 public MainPagesHost,
-                public FileCommandsHost {
+                public FileCommandsHost,
+                public LayoutCheckHost {
 public:
     static const char *const ClassName;
     // The timer that writes the recovery copy of a modified template.
@@ -64,6 +66,9 @@ public:
     bool TranslateShortcut(MSG *pMsg);
     // True for a key on its way to a control of a hidden page: it must not go on.
     bool FilterKey(MSG *pMsg) { return m_pages.FilterKey(pMsg); }
+    // True when msg was the layout check window's Tab, Enter or Escape and went to it.
+    bool IsCheckWindowMessage(MSG *pMsg) { return m_checkWindow.HandleDialogMessage(pMsg); }
+    LayoutCheckWindow &GetCheckWindow() { return m_checkWindow; }
 
     // TemplateHost
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
@@ -147,6 +152,7 @@ private:
     void miViewPreviewClick() { ShowPage(PAGE_PREVIEW); }
     void miViewCodeClick() { ShowPage(PAGE_CODE); }
     void miToolOptionClick();
+    void miToolLayoutCheckClick();
     void miHelpContentClick();
     void miHelpWebClick();
     void miHelpAboutClick();
@@ -176,11 +182,22 @@ private:
     // The code page's handlers (the page is CodePage).
     // The posted check of an ID edit the focus left; false for any other message.
     bool HandleIdEditExit(UINT msg, WPARAM wParam);
-    void chkAsyncClick() { m_codePage.TakeCodeForm(); }
+    void chkAsyncClick()
+    {
+        m_codePage.TakeCodeForm();
+        ShowLayoutCheck();
+    }
     void edtPubIDExit() { m_codePage.IdEdits().OnExit(AD_ID_PUBLISHER); }
     void edtChannelIDExit() { m_codePage.IdEdits().OnExit(AD_ID_CHANNEL); }
     void btnCopyClick() { m_codePage.CopyCode(); }
     void btnSaveClick() { m_codePage.SaveCode(); }
+
+    // MainLayoutCheck.cpp
+    // The check of the template as it is now: the count on the code page, and the check
+    // window's findings while it is open.
+    void ShowLayoutCheck();
+    // LayoutCheckHost
+    void ShowCheckedObject(AdObj *pObj) override;
 
     // MainStartup.cpp
     // The window is on screen for one tick before the wizard or the first template appears.
@@ -217,6 +234,7 @@ private:
     FileCommands m_files;
     HACCEL m_hAccelerators = nullptr;
     RecoveryKeeper m_recovery;
+    LayoutCheckWindow m_checkWindow;
     // The session's end was agreed to by the close question (the user chose what to keep).
     bool m_bSessionCloseAgreed = false;
 };

@@ -31,6 +31,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (mainWindow.FilterKey(&msg) || mainWindow.TranslateShortcut(&msg))
             continue;
+        // The layout check's window is a dialog of its own beside the main window.
+        if (mainWindow.IsCheckWindowMessage(&msg))
+            continue;
         if (IsWindow(hWnd) && IsDialogMessageA(hWnd, &msg))
             continue;
         TranslateMessage(&msg);

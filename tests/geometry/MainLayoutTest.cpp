@@ -69,12 +69,16 @@ TEST(MainLayout, PreviewPageSpreadsTheColourButtonsOverFifths)
 
 TEST(MainLayout, CodePageKeepsButtonsRightAndIdsAtTheBottom)
 {
-    ExpectBoxes(CodePage(kPageWidth, kPageHeight), {{IDC_MEMCODE, 20, 15, 948, 419},
+    // The layout check's row comes out of the code, above the copy and save buttons.
+    ExpectBoxes(CodePage(kPageWidth, kPageHeight), {{IDC_MEMCODE, 20, 15, 948, 387},
+                                                    {IDC_LBLLAYOUTCOUNT, 648, 412, 150, 27},
+                                                    {IDC_BTNLAYOUTCHECK, 818, 412, 150, 27},
                                                     {IDC_BTNSAVE, 818, 449, 150, 27},
                                                     {IDC_BTNCOPY, 648, 449, 150, 27},
                                                     {IDC_EDTPUBID, 90, 454, 130, 19},
                                                     {IDC_EDTCHANNELID, 339, 454, 81, 19}});
-    ExpectBoxes(CodePage(1294, 600), {{IDC_MEMCODE, 20, 15, 1254, 535},
+    ExpectBoxes(CodePage(1294, 600), {{IDC_MEMCODE, 20, 15, 1254, 503},
+                                      {IDC_BTNLAYOUTCHECK, 1124, 528, -1, -1},
                                       {IDC_BTNSAVE, 1124, 565, -1, -1},
                                       {IDC_BTNCOPY, 954, 565, -1, -1},
                                       {IDC_EDTPUBID, 90, 570, -1, -1}});

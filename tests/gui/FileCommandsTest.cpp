@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, MenusHoldTheTabledItemsAndLeaveTheHiddenOnesOut)
           {IDM_VIEW_CODE, "&Google AdSense Code"},
           {0, ""},
           {IDM_VIEW_BROWSER, "Preview in &Browser"}}},
-        {"&Tools", {{IDM_TOOL_OPTION, "&Options..."}}},
+        {"&Tools", {{IDM_TOOL_OPTION, "&Options..."}, {IDM_TOOL_LAYOUTCHECK, "Check &Layout"}}},
         {"&Help",
          {{IDM_HELP_CONTENT, "&Content\tF1"},
           {IDM_HELP_WEB, "Ornamo &Website"},

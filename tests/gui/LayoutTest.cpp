@@ -109,7 +109,10 @@ TEST_F(LayoutTest, PagesAtTheDesignSize)
     // The browser button's row comes out of the preview panel.
     ExpectAt(IDC_PNLPREVIEW, 20, 17, 948, 387);
     ExpectAt(IDC_BTNBROWSER, 818, 412, 150, 27);
-    ExpectAt(IDC_MEMCODE, 20, 15, 948, 419);
+    // So does the layout check's row out of the code.
+    ExpectAt(IDC_MEMCODE, 20, 15, 948, 387);
+    ExpectAt(IDC_LBLLAYOUTCOUNT, 648, 412, 150, 27);
+    ExpectAt(IDC_BTNLAYOUTCHECK, 818, 412, 150, 27);
     ExpectAt(IDC_BTNSAVE, 818, 449, 150, 27);
     ExpectAt(IDC_BTNCOPY, 648, 449, 150, 27);
     ExpectAt(IDC_EDTPUBID, 90, 454, 130, 19);

@@ -5,6 +5,7 @@
 
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/LayoutCheck.h"
 #include "PictraUtil.h"
 #include "SampleList.h"
 #include "TestSupport.h"
@@ -134,4 +135,16 @@ TEST_F(SampleFiles, EachSamplesCodeNamesItsExportedPictureOfTheTablesSize)
         EXPECT_EQ(size[0], nTableWidth);
         EXPECT_EQ(size[1], nTableHeight);
     }
+}
+
+TEST_F(SampleFiles, NoSampleGivesALayoutWarning)
+{
+    for (const AdCodeStyle nStyle : {AD_CODE_SHOW_ADS, AD_CODE_ASYNC})
+        for (const ExpectedSample &sample : kExpectedSamples) {
+            SCOPED_TRACE(sample.szName);
+            AdSenseTemplate tpl;
+            ASSERT_TRUE(tpl.Open((SamplesFolder() + sample.szName + ".atp").c_str()));
+            for (const LayoutFinding &finding : CheckLayout(&tpl, nStyle))
+                ADD_FAILURE() << finding.pObj->GetName() << ": " << finding.problem;
+        }
 }

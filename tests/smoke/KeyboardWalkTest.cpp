@@ -116,6 +116,15 @@ TEST_F(KeyboardWalk, EveryPageAndDialogAnswersAndKeepsTheFocusVisible)
     ASSERT_NE(nullptr, Expect("Information"));
     Key(VK_RETURN);
     ExpectGone("Information");
+    // The layout check by its letter: a window beside the main window, walked round, Enter
+    // on its list, and closed by Escape.
+    Key('L', ALT);
+    ASSERT_NE(nullptr, Expect("Check Layout"));
+    ASSERT_NO_FATAL_FAILURE(WalkControls(4));
+    Key(VK_RETURN);
+    ASSERT_NE(nullptr, m_program.FindWindowTitled("Check Layout")) << "Enter chooses, it stays";
+    Key(VK_ESCAPE);
+    ExpectGone("Check Layout");
 
     // The menu bar from F10 and from Alt+letters, and the dialogs behind its items.
     Key(VK_F10);
