@@ -4,6 +4,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace bench {
@@ -37,6 +38,15 @@ double Now()
     return 1000.0 * t.QuadPart / freq.QuadPart;
 }
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 std::string Folder()
 {
     char path[MAX_PATH] = {};
@@ -46,16 +56,16 @@ std::string Folder()
 }
 
 // A photo-like picture: smooth gradients with some noise, so JPEG and PNG do real work.
-bool WritePicture(const std::string &file, int w, int h, bool bPng)
+bool WritePicture(const std::string &file, int w, int h, bool bPng, unsigned nSeed)
 {
     std::vector<DWORD> pixels((size_t)w * h);
-    unsigned seed = (unsigned)(w * 31 + h);
+    unsigned seed = (unsigned)(w * 31 + h) + nSeed * 7919u;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             seed = seed * 1103515245u + 12345u;
             const int noise = (seed >> 16) & 31;
             const int r = (x * 255 / w + noise) & 255, g = (y * 255 / h + noise) & 255;
-            const int b = ((x + y) * 2 + noise) & 255;
+            const int b = ((x + y) * 2 + noise + static_cast<int>(nSeed) * 40) & 255;
             pixels[(size_t)y * w + x] = 0xFF000000u | (r << 16) | (g << 8) | b;
         }
     Gdiplus::GpBitmap *bitmap = nullptr;

@@ -13,6 +13,7 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "PictraUtil.h"
 #include "BenchSupport.h"
+#include "ProcessClock.h"
 #include "main/TfmMain.h"
 #include "resource.h"
 
@@ -22,19 +23,7 @@
 
 namespace {
 
-// Milliseconds since this process was created.
-double SinceProcessStart()
-{
-    FILETIME created, exited, kernel, user, now;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER a, b;
-    a.LowPart = created.dwLowDateTime;
-    a.HighPart = created.dwHighDateTime;
-    b.LowPart = now.dwLowDateTime;
-    b.HighPart = now.dwHighDateTime;
-    return (b.QuadPart - a.QuadPart) / 10000.0;
-}
+using bench::SinceProcessStart;
 
 void Pump()
 {
