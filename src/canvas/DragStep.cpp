@@ -17,6 +17,10 @@ struct Axis {
     int nViewNear, nViewFar;
     int *pScroll;
     bool *pScrolled;
+
+    // Scrolling shows an object that fits the view; one larger than the view (a photo) would
+    // throw the view from one of its sides to the other at every step, so it scrolls nothing.
+    bool FitsTheView() const { return (long long)nFar - nNear <= (long long)nViewFar - nViewNear; }
 };
 
 // Limits of a moving near side. Answers true when a limit or an auto-scroll applied.
@@ -31,7 +35,7 @@ bool LimitNearSide(const Axis &a, int &d, bool bResizing)
         d = a.nFar - a.nNear - MIN_SIZE;
         return true;
     }
-    if (side<a.nViewNear && * a.pScroll> 0) {
+    if (side<a.nViewNear && * a.pScroll> 0 && a.FitsTheView()) {
         *a.pScroll = std::max(0, *a.pScroll + side - a.nViewNear);
         *a.pScrolled = true;
         return true;
@@ -46,7 +50,7 @@ void LimitFarSide(const Axis &a, int &d, bool bResizing)
         d = a.nNear + MIN_SIZE - a.nFar;
         return;
     }
-    if (side > a.nViewFar) {
+    if (side > a.nViewFar && a.FitsTheView()) {
         *a.pScroll += side - a.nViewFar;
         *a.pScrolled = true;
     }

@@ -9,9 +9,10 @@ class AdSenseTemplate;
 namespace canvas {
 
 // What a paint of the editing canvas showed, told apart from any other paint: the
-// template, where it was drawn and how large, the object left out to be drawn live, and
-// every other object by its serial (a copy brought back by undo is another object) and
-// rectangle, in drawing order.
+// template, where it was drawn and how large, and every object but the one drawn live by
+// its serial (a copy brought back by undo is another object) and rectangle, in drawing
+// order. Which object is live needs no mark of its own: another one makes the others differ,
+// and a copy of it taking its place (undo of a drag) leaves the scene as it was.
 class SceneKey {
 public:
     // Reads the template; pLiveObject is left out of the scene (null: none).
@@ -25,7 +26,6 @@ private:
         RECT rc;
     };
     const AdSenseTemplate *m_pTemplate = nullptr;
-    unsigned long long m_nLive = 0;
     int m_nOffsetX = 0, m_nOffsetY = 0, m_nWidth = 0, m_nHeight = 0;
     std::vector<Mark> m_marks;
 };

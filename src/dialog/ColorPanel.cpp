@@ -62,7 +62,7 @@ HWND Create(HWND hParent, int nId, int x, int y, int cx, int cy)
 
 void SetColor(HWND hPanel, COLORREF cr)
 {
-    if (!hPanel)
+    if (!hPanel || GetColor(hPanel) == cr)
         return;
     SetWindowLongPtrA(hPanel, GWLP_USERDATA, static_cast<LONG_PTR>(cr));
     InvalidateRect(hPanel, nullptr, FALSE);

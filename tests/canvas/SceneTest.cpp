@@ -100,3 +100,19 @@ TEST_F(Scene, ATemplateOpenedInPlaceOfAnotherIsNeverShownFromTheOldScene)
     m_pEdit->Refresh();
     EXPECT_EQ(ShownAt(150, 200), kBlue);
 }
+
+// Undo of a drag puts a copy of the moved object in its place: the objects that stayed put
+// are the same ones, so the kept scene serves and only the copy is drawn.
+TEST_F(Scene, UndoOfADragDrawsOnlyTheObjectItBroughtBack)
+{
+    m_pF1->m_crBack = kGreen;  // behind the canvas's back: shows only if F1 is drawn again
+    m_pF1->UpdateBrush();
+    auto *pCopy = static_cast<AdFrame *>(CloneObject(m_pMoving));
+    OffsetRect(&pCopy->m_rcPos, 0, 100);
+    ASSERT_TRUE(m_tpl.ReplaceObjectAt(3, pCopy));
+    ASSERT_EQ(m_tpl.GetCurrent(), pCopy);
+    m_pEdit->Refresh();
+    EXPECT_EQ(ShownAt(150, 200), kRed) << "drawn from the kept scene";
+    EXPECT_EQ(ShownAt(530, 280), kBlue);
+    EXPECT_EQ(ShownAt(530, 180), RGB(255, 255, 255));
+}

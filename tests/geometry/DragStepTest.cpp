@@ -132,3 +132,23 @@ TEST(DragStep, ScrollAskedForStaysWhenTheObjectCannotFollow)
     EXPECT_FALSE(r.bChanged);
     EXPECT_EQ(r.nScrollX, 100);
 }
+
+// A picture larger than the view sticks out on both sides: following one side would throw
+// the view to the other at the next step. Along such an axis nothing scrolls.
+TEST(DragStep, AnObjectLargerThanTheViewScrollsNothingAlongThatAxis)
+{
+    const RECT photo = {0, 0, 4000, 3000};
+    const struct {
+        int dx, dy, sx, sy;
+    } cases[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {-1, 0, 200, 100}, {1, 1, 200, 100}, {0, 0, 200, 100}};
+    for (const auto &c : cases) {
+        const DragResult r = ComputeDragStep(Step(HIT_MOVE, photo, c.dx, c.dy, c.sx, c.sy));
+        EXPECT_FALSE(r.bScrolled) << c.dx << "," << c.dy << " at " << c.sx << "," << c.sy;
+        EXPECT_EQ(r.nScrollX, c.sx);
+        EXPECT_EQ(r.nScrollY, c.sy);
+    }
+    // Wide but low: the vertical axis still follows.
+    const DragResult r = ComputeDragStep(Step(HIT_MOVE, {0, 300, 4000, 390}, 1, 30, 0, 0));
+    EXPECT_EQ(r.nScrollX, 0);
+    EXPECT_EQ(r.nScrollY, 20);
+}
