@@ -129,6 +129,23 @@ void DrawFlourish(HDC hDC, int x, int y, int nRight)
     }
 }
 
+// The window is the logo's size scaled to its screen's DPI: the logo is drawn anew at that
+// scale (its text, paths and polygons stay sharp), not stretched from a 96 DPI picture.
+void DrawLogoToFit(HDC hDC, int nWidth)
+{
+    if (nWidth == kLogoWidth || nWidth <= 0) {
+        DrawLogo(hDC, 0, 0);
+        return;
+    }
+    const int nSaved = SaveDC(hDC);
+    SetGraphicsMode(hDC, GM_ADVANCED);
+    const FLOAT fScale = static_cast<FLOAT>(nWidth) / kLogoWidth;
+    const XFORM scale = {fScale, 0, 0, fScale, 0, 0};
+    SetWorldTransform(hDC, &scale);
+    DrawLogo(hDC, 0, 0);
+    RestoreDC(hDC, nSaved);
+}
+
 LRESULT CALLBACK LogoWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
@@ -139,7 +156,7 @@ LRESULT CALLBACK LogoWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         GetClientRect(hWnd, &rc);
         canvas::DoubleBuffer buffer(hDC, rc.right, rc.bottom);
         FillRect(buffer.Get(), &rc, GetSysColorBrush(COLOR_BTNFACE));
-        DrawLogo(buffer.Get(), 0, 0);
+        DrawLogoToFit(buffer.Get(), rc.right);
         buffer.Flush();
         EndPaint(hWnd, &ps);
         return 0;
