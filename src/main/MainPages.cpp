@@ -207,8 +207,8 @@ SIZE MainPages::GetMinimumSize() const
                           TRUE, static_cast<DWORD>(GetWindowLongPtrA(m_hFrame, GWL_EXSTYLE)),
                           m_nDpi);
     return mainlayout::MinimumWindowSize(rcStatus.bottom - rcStatus.top, GetTabInsets(),
-                                         rcFrame.right - rcFrame.left,
-                                         rcFrame.bottom - rcFrame.top, m_nDpi);
+                                         rcFrame.right - rcFrame.left, rcFrame.bottom - rcFrame.top,
+                                         m_nDpi);
 }
 
 void MainPages::SizeAndCenter()

@@ -92,8 +92,8 @@ SIZE Measure(HWND h, int nWrapWidth, UINT uExtra)
     HDC hDC = GetDC(h);
     HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessageA(h, WM_GETFONT, 0, 0)));
     RECT rc = {0, 0, nWrapWidth > 0 ? nWrapWidth : 0, 0};
-    const UINT uFormat = DT_CALCRECT | DT_EXPANDTABS | uExtra |
-                         (nWrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+    const UINT uFormat =
+        DT_CALCRECT | DT_EXPANDTABS | uExtra | (nWrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
     DrawTextA(hDC, text.c_str(), -1, &rc, uFormat);
     SelectObject(hDC, hOld);
     ReleaseDC(h, hDC);

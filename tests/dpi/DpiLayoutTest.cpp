@@ -107,8 +107,8 @@ TEST_F(DpiMainWindowTest, MovedToAnotherScreenTheWindowTakesTheSuggestedRectangl
     const RECT rcAfter = WindowRect(Main());
     EXPECT_TRUE(EqualRect(&rcAfter, &rcSuggested))
         << rcBefore.left << "," << rcBefore.top << " " << rcBefore.right - rcBefore.left << " x "
-        << rcBefore.bottom - rcBefore.top << " -> " << rcAfter.left << "," << rcAfter.top << " " << rcAfter.right - rcAfter.left << " x "
-        << rcAfter.bottom - rcAfter.top;
+        << rcBefore.bottom - rcBefore.top << " -> " << rcAfter.left << "," << rcAfter.top << " "
+        << rcAfter.right - rcAfter.left << " x " << rcAfter.bottom - rcAfter.top;
     // The top panel, the pages' controls and the fonts grew with the DPI.
     EXPECT_EQ(PlaceOf(Ctl(IDC_PAGES)).top, dpi::Scale(mainlayout::kTopPanelHeight, nNewDpi));
     const RECT rcHelp = PlaceOf(Ctl(IDC_BTNHELP));

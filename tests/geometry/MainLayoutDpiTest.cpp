@@ -38,7 +38,8 @@ TEST(MainLayoutDpi, At96DpiThePagesAreTheDesignLayoutsExactly)
 TEST(MainLayoutDpi, PagesScaleWithTheDpiAndKeepTheirRightAndBottomMargins)
 {
     for (int nDpi : kDpis) {
-        const int nWidth = MulDiv(kPageWidth, nDpi, 96) + 7, nHeight = MulDiv(kPageHeight, nDpi, 96);
+        const int nWidth = MulDiv(kPageWidth, nDpi, 96) + 7,
+                  nHeight = MulDiv(kPageHeight, nDpi, 96);
         const std::vector<ControlBox> boxes = PageAtDpi(CodePage, nWidth, nHeight, nDpi);
         const ControlBox save = Find(boxes, IDC_BTNSAVE), memo = Find(boxes, IDC_MEMCODE);
         // 150 x 27 at 96 DPI, 20 from the right edge and 35 from the bottom.
@@ -53,7 +54,8 @@ TEST(MainLayoutDpi, PagesScaleWithTheDpiAndKeepTheirRightAndBottomMargins)
 // Rounding each box's size on its own would let boxes that touch overlap by a pixel.
 TEST(MainLayoutDpi, BoxesThatTouchAt96DpiNeverOverlapWhenScaled)
 {
-    const ControlBox left = {1, 0, 0, 33, 17}, right = {2, 33, 0, 41, 17}, below = {3, 0, 17, 33, 9};
+    const ControlBox left = {1, 0, 0, 33, 17}, right = {2, 33, 0, 41, 17},
+                     below = {3, 0, 17, 33, 9};
     for (int nDpi : kDpis) {
         const ControlBox a = ScaleBox(left, nDpi), b = ScaleBox(right, nDpi),
                          c = ScaleBox(below, nDpi);
