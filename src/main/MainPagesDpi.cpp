@@ -25,39 +25,48 @@ void MainPages::OnDpiChanged(int nDpi, const RECT &rcSuggested)
     InvalidateRect(m_hFrame, nullptr, TRUE);
 }
 
+namespace {
+
+// One pass over the controls: controls that shared a font share its successor.
+struct FontPass {
+    int nFrom, nTo;
+    std::vector<std::pair<HFONT, HFONT>> made;
+    std::list<gdi::GdiObject<HFONT>> fonts;
+};
+
+BOOL CALLBACK RescaleControlFont(HWND hControl, LPARAM lParam)
+{
+    auto *pPass = reinterpret_cast<FontPass *>(lParam);
+    auto hFont = reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0));
+    if (!hFont)
+        return TRUE;
+    HFONT hNew = nullptr;
+    bool bMade = false;
+    for (const auto &swap : pPass->made)
+        if (swap.first == hFont) {
+            hNew = swap.second;
+            bMade = true;
+        }
+    LOGFONTA lf = {};
+    if (!bMade && GetObjectA(hFont, sizeof(lf), &lf)) {
+        lf.lfHeight = dpi::RescaleFontHeight(lf.lfHeight, pPass->nFrom, pPass->nTo);
+        pPass->fonts.emplace_back(CreateFontIndirectA(&lf));
+        hNew = pPass->fonts.back().Get();
+        pPass->made.emplace_back(hFont, hNew);
+    }
+    if (hNew)
+        SendMessageA(hControl, WM_SETFONT, reinterpret_cast<WPARAM>(hNew), TRUE);
+    return TRUE;
+}
+
+}  // namespace
+
 void MainPages::RescaleFonts(int nFromDpi, int nToDpi)
 {
     if (!m_hFrame || nFromDpi == nToDpi)
         return;
-    // Controls that shared a font share its successor.
-    struct Pass {
-        int nFrom, nTo;
-        std::vector<std::pair<HFONT, HFONT>> made;
-        std::list<gdi::GdiObject<HFONT>> fonts;
-    } pass{nFromDpi, nToDpi, {}, {}};
-    EnumChildWindows(
-        m_hFrame,
-        [](HWND hControl, LPARAM lParam) -> BOOL {
-            auto *p = reinterpret_cast<Pass *>(lParam);
-            auto hFont = reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0));
-            if (!hFont)
-                return TRUE;
-            HFONT hNew = nullptr;
-            for (const auto &swap : p->made)
-                if (swap.first == hFont)
-                    hNew = swap.second;
-            LOGFONTA lf = {};
-            if (!hNew && GetObjectA(hFont, sizeof(lf), &lf)) {
-                lf.lfHeight = dpi::RescaleFontHeight(lf.lfHeight, p->nFrom, p->nTo);
-                p->fonts.emplace_back(CreateFontIndirectA(&lf));
-                hNew = p->fonts.back().Get();
-                p->made.emplace_back(hFont, hNew);
-            }
-            if (hNew)
-                SendMessageA(hControl, WM_SETFONT, reinterpret_cast<WPARAM>(hNew), TRUE);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&pass));
+    FontPass pass{nFromDpi, nToDpi, {}, {}};
+    EnumChildWindows(m_hFrame, RescaleControlFont, reinterpret_cast<LPARAM>(&pass));
     // Every control now holds a font of this pass: the previous pass's may go.
     m_rescaledFonts.swap(pass.fonts);
 }

@@ -1,6 +1,6 @@
 // The main window and every dialog on the screen's DPI: every text fits its control and no
 // two controls lie on each other. tools/test.sh runs this program at 96 DPI and, each in a
-// Wine prefix of its own (run_at_dpi.sh), at 144 and 192 DPI. Wine never sends
+// Wine prefix of its own (run_at_dpi.sh), at 120, 144 and 192 DPI. Wine never sends
 // WM_DPICHANGED: the move to another screen is sent here by hand.
 #include <stdlib.h>
 
