@@ -187,7 +187,9 @@ TEST(DpiDialogs, EveryDialogFitsItsTextsAtTheScreensDpi)
     AdSenseTemplate tpl;
     tpl.New();
     testkinds::FillEveryKind(tpl, testsupport::ProgramFolder() + "missing.png");
-    AppSettings settings;
+    // The defaults, as a program without a settings file starts.
+    AppSettings settings = {};
+    LoadSettings(settings, "");
     for (const DialogCase &c : kDialogs) {
         std::unique_ptr<DialogBase> pDialog = c.make(tpl, settings);
         ASSERT_TRUE(pDialog) << c.szName;
