@@ -1,5 +1,7 @@
 #include "Logo.h"
 
+#include <vector>
+
 #include "canvas/DoubleBuffer.h"
 #include "misc/GdiScope.h"
 #include "misc/WinUtil.h"
@@ -52,11 +54,32 @@ HFONT MakeFont(int nHeight, int nWeight, bool bItalic, BYTE nFamily, const char 
                        VARIABLE_PITCH | nFamily, szFace);
 }
 
+// A clip region is in device pixels, where the world transform of a logo drawn at a scale
+// does not reach: the region is scaled with it.
+HRGN TransformedRegion(HDC hDC, HRGN hRegion)
+{
+    XFORM xf;
+    if (GetGraphicsMode(hDC) != GM_ADVANCED || !GetWorldTransform(hDC, &xf) ||
+        (xf.eM11 == 1 && xf.eM22 == 1 && xf.eM12 == 0 && xf.eM21 == 0 && xf.eDx == 0 &&
+         xf.eDy == 0))
+        return hRegion;
+    const DWORD dwSize = GetRegionData(hRegion, 0, nullptr);
+    std::vector<BYTE> data(dwSize);
+    HRGN hScaled = nullptr;
+    if (dwSize && GetRegionData(hRegion, dwSize, reinterpret_cast<RGNDATA *>(data.data())))
+        hScaled = ExtCreateRegion(&xf, dwSize, reinterpret_cast<RGNDATA *>(data.data()));
+    if (!hScaled)
+        return hRegion;
+    DeleteObject(hRegion);
+    return hScaled;
+}
+
 // A rounded tile in a warm gradient holding a white diamond with a dot: the ornament.
 void DrawEmblem(HDC hDC, int x, int y)
 {
     const int nSize = 44;
-    gdi::GdiObject<HRGN> tile(CreateRoundRectRgn(x, y, x + nSize + 1, y + nSize + 1, 14, 14));
+    gdi::GdiObject<HRGN> tile(
+        TransformedRegion(hDC, CreateRoundRectRgn(x, y, x + nSize + 1, y + nSize + 1, 14, 14)));
     SaveDC(hDC);
     ExtSelectClipRgn(hDC, tile.Get(), RGN_AND);
     RECT rc = {x, y, x + nSize, y + nSize};
@@ -129,6 +152,23 @@ void DrawFlourish(HDC hDC, int x, int y, int nRight)
     }
 }
 
+// The window is the logo's size scaled to its screen's DPI: the logo is drawn anew at that
+// scale (its text, paths and polygons stay sharp), not stretched from a 96 DPI picture.
+void DrawLogoToFit(HDC hDC, int nWidth)
+{
+    if (nWidth == kLogoWidth || nWidth <= 0) {
+        DrawLogo(hDC, 0, 0);
+        return;
+    }
+    const int nSaved = SaveDC(hDC);
+    SetGraphicsMode(hDC, GM_ADVANCED);
+    const FLOAT fScale = static_cast<FLOAT>(nWidth) / kLogoWidth;
+    const XFORM scale = {fScale, 0, 0, fScale, 0, 0};
+    SetWorldTransform(hDC, &scale);
+    DrawLogo(hDC, 0, 0);
+    RestoreDC(hDC, nSaved);
+}
+
 LRESULT CALLBACK LogoWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
@@ -139,7 +179,7 @@ LRESULT CALLBACK LogoWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         GetClientRect(hWnd, &rc);
         canvas::DoubleBuffer buffer(hDC, rc.right, rc.bottom);
         FillRect(buffer.Get(), &rc, GetSysColorBrush(COLOR_BTNFACE));
-        DrawLogo(buffer.Get(), 0, 0);
+        DrawLogoToFit(buffer.Get(), rc.right);
         buffer.Flush();
         EndPaint(hWnd, &ps);
         return 0;

@@ -7,6 +7,7 @@
 #include "dialog/DialogFields.h"
 #include "dialog/DialogLayout.h"
 #include "dialog/Prompts.h"
+#include "misc/Dpi.h"
 #include "misc/WinUtil.h"
 #include "resource.h"
 
@@ -43,9 +44,10 @@ void TfmWizard::OnInitDialog()
 {
     HWND hDlg = GetHandle();
     layout::SetClientSize(hDlg, 458, 281);
-    m_welcomeFont.Reset(CreateFontA(-13, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                    DEFAULT_PITCH | FF_SWISS, "Verdana"));
+    m_welcomeFont.Reset(CreateFontA(dpi::Scale(-13, dpi::ForWindow(hDlg)), 0, 0, 0, FW_BOLD, FALSE,
+                                    FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                    "Verdana"));
     if (m_welcomeFont.Get())
         SendDlgItemMessageA(hDlg, IDC_WIZARD_LABEL1, WM_SETFONT,
                             reinterpret_cast<WPARAM>(m_welcomeFont.Get()), FALSE);

@@ -5,6 +5,8 @@
 #         file-menu: the edit page with the File menu open; edit-menu: the Edit menu open
 #         after a click on the canvas and one arrow-key step of the current object;
 #         layout-check: the code page with Tools > Check Layout's window open beside it.
+# With ORNAMO_SHOT_DPI set (120, 144, 192, ...), the screen has that DPI: Wine has one DPI
+# for the whole system, so each DPI gets a Wine prefix of its own (wineprefix-shot-<dpi>).
 # With ORNAMO_SHOT_OPEN set to a template's path in the program folder (such as
 # 'Samples\leaderboard.atp'), the program starts with that template, as after a double-click.
 # The program runs from C:\Ornamo in the Wine prefix, with the built program folder's samples,
@@ -41,7 +43,9 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; 
 export DISPLAY=":$display"
 
 . "$root/tools/wine-env.sh"
-ornamo_wine_env "$build" wineprefix-shot
+dpi=${ORNAMO_SHOT_DPI:-}
+ornamo_wine_env "$build" "wineprefix-shot${dpi:+-$dpi}"
+[ -n "$dpi" ] && wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 # Wine draws the frame and title bar itself when it manages no window manager's windows.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 (wineserver -p </dev/null >/dev/null 2>&1 &)

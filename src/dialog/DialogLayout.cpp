@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "misc/Dpi.h"
 #include "misc/GdiScope.h"
 
 namespace layout {
@@ -36,10 +37,11 @@ const int kInkSlack = 2;
 
 void SetClientSize(HWND hWnd, int cx, int cy)
 {
-    RECT rc = {0, 0, cx, cy};
-    AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongPtrA(hWnd, GWL_STYLE)),
-                       GetMenu(hWnd) != nullptr,
-                       static_cast<DWORD>(GetWindowLongPtrA(hWnd, GWL_EXSTYLE)));
+    const int nDpi = dpi::ForWindow(hWnd);
+    RECT rc = {0, 0, dpi::Scale(cx, nDpi), dpi::Scale(cy, nDpi)};
+    dpi::AdjustWindowRect(&rc, static_cast<DWORD>(GetWindowLongPtrA(hWnd, GWL_STYLE)),
+                          GetMenu(hWnd) != nullptr,
+                          static_cast<DWORD>(GetWindowLongPtrA(hWnd, GWL_EXSTYLE)), nDpi);
     const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
     RECT rcWork;
     if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0))
@@ -65,22 +67,30 @@ SIZE FitCaption(HWND hControl)
         DrawTextA(dc.Get(), text.empty() ? " " : text.c_str(), -1, &rc,
                   DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
     }
-    SIZE size = {rc.right - rc.left + kInkSlack, rc.bottom - rc.top};
+    const int nDpi = dpi::ForWindow(hControl);
+    const int nFocusMargin = dpi::Scale(kFocusMargin, nDpi);
+    SIZE size = {rc.right - rc.left + dpi::Scale(kInkSlack, nDpi), rc.bottom - rc.top};
     if (HasCheckMark(hControl)) {
         const int nMark = GetSystemMetrics(SM_CYMENUCHECK);
-        size.cx += nMark + kMarkGap + 2 * kFocusMargin;
-        size.cy = (size.cy > nMark ? size.cy : nMark) + 2 * kFocusMargin;
+        size.cx += nMark + dpi::Scale(kMarkGap, nDpi) + 2 * nFocusMargin;
+        size.cy = (size.cy > nMark ? size.cy : nMark) + 2 * nFocusMargin;
     }
     return size;
 }
 
 void PlaceControls(HWND hDlg, const Place *pPlaces, size_t nCount)
 {
+    const int nDpi = dpi::ForWindow(hDlg);
     for (size_t i = 0; i < nCount; i++) {
-        const Place &place = pPlaces[i];
-        HWND hControl = GetDlgItem(hDlg, place.nId);
+        const Place &design = pPlaces[i];
+        HWND hControl = GetDlgItem(hDlg, design.nId);
         if (!hControl)
             continue;
+        // Right and bottom edges are scaled, so controls that touch still only touch.
+        const int x = dpi::Scale(design.x, nDpi), y = dpi::Scale(design.y, nDpi);
+        const Place place = {design.nId, x, y,
+                             design.cx ? dpi::Scale(design.x + design.cx, nDpi) - x : 0,
+                             design.cy ? dpi::Scale(design.y + design.cy, nDpi) - y : 0};
         SIZE size = {place.cx, place.cy};
         if (!size.cx || !size.cy) {
             SIZE fit = FitCaption(hControl);

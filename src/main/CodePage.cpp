@@ -13,6 +13,7 @@
 #include "dialog/Prompts.h"
 #include "main/CodeOutput.h"
 #include "main/MainPages.h"
+#include "misc/Dpi.h"
 #include "misc/WinUtil.h"
 #include "resource.h"
 
@@ -43,9 +44,10 @@ HWND CodePage::Control(int nId) const
 void CodePage::Setup()
 {
     HWND hCode = Control(IDC_MEMCODE);
-    m_hCodeFont.Reset(CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  FIXED_PITCH | FF_MODERN, "Fixedsys"));
+    m_hCodeFont.Reset(CreateFontA(dpi::Scale(-12, m_pPages->GetDpi()), 0, 0, 0, FW_NORMAL, FALSE,
+                                  FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
+                                  "Fixedsys"));
     SendMessageA(hCode, WM_SETFONT, reinterpret_cast<WPARAM>(m_hCodeFont.Get()), FALSE);
     SendMessageA(hCode, EM_SETLIMITTEXT, 0, 0);
     for (int i = 0; i < AD_ID_FIELD_COUNT; ++i)

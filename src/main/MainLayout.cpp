@@ -1,5 +1,6 @@
 #include "main/MainLayout.h"
 
+#include "misc/Dpi.h"
 #include "resource.h"
 
 namespace mainlayout {
@@ -103,6 +104,34 @@ std::vector<ControlBox> TopPanel(int nFrameWidth)
     };
 }
 
+ControlBox ScaleBox(const ControlBox &box, int nDpi)
+{
+    const int x = dpi::Scale(box.x, nDpi), y = dpi::Scale(box.y, nDpi);
+    return ControlBox{box.nId, x, y, dpi::Scale(box.x + box.cx, nDpi) - x,
+                      dpi::Scale(box.y + box.cy, nDpi) - y};
+}
+
+namespace {
+
+std::vector<ControlBox> ScaleAll(std::vector<ControlBox> boxes, int nDpi)
+{
+    for (ControlBox &box : boxes)
+        box = ScaleBox(box, nDpi);
+    return boxes;
+}
+
+}  // namespace
+
+std::vector<ControlBox> PageAtDpi(PageLayout layout, int nWidth, int nHeight, int nDpi)
+{
+    return ScaleAll(layout(dpi::Unscale(nWidth, nDpi), dpi::Unscale(nHeight, nDpi)), nDpi);
+}
+
+std::vector<ControlBox> TopPanelAtDpi(int nFrameWidth, int nDpi)
+{
+    return ScaleAll(TopPanel(dpi::Unscale(nFrameWidth, nDpi)), nDpi);
+}
+
 ControlBox Find(const std::vector<ControlBox> &boxes, int nId)
 {
     for (const ControlBox &box : boxes)
@@ -111,15 +140,17 @@ ControlBox Find(const std::vector<ControlBox> &boxes, int nId)
     return ControlBox{nId, 0, 0, 0, 0};
 }
 
-FrameAreas Areas(int nClientWidth, int nClientHeight, int nStatusHeight, const Insets &tabInsets)
+FrameAreas Areas(int nClientWidth, int nClientHeight, int nStatusHeight, const Insets &tabInsets,
+                 int nDpi)
 {
+    const int nTopHeight = dpi::Scale(kTopPanelHeight, nDpi);
     FrameAreas areas;
-    areas.rcTopPanel = {0, 0, nClientWidth, kTopPanelHeight};
+    areas.rcTopPanel = {0, 0, nClientWidth, nTopHeight};
     int nTabsBottom = nClientHeight - nStatusHeight;
-    if (nTabsBottom < kTopPanelHeight)
-        nTabsBottom = kTopPanelHeight;
-    areas.rcTabs = {0, kTopPanelHeight, nClientWidth, nTabsBottom};
-    areas.rcPage = {tabInsets.left, kTopPanelHeight + tabInsets.top, nClientWidth - tabInsets.right,
+    if (nTabsBottom < nTopHeight)
+        nTabsBottom = nTopHeight;
+    areas.rcTabs = {0, nTopHeight, nClientWidth, nTabsBottom};
+    areas.rcPage = {tabInsets.left, nTopHeight + tabInsets.top, nClientWidth - tabInsets.right,
                     nTabsBottom - tabInsets.bottom};
     if (areas.rcPage.right < areas.rcPage.left)
         areas.rcPage.right = areas.rcPage.left;
@@ -129,16 +160,18 @@ FrameAreas Areas(int nClientWidth, int nClientHeight, int nStatusHeight, const I
 }
 
 SIZE MinimumWindowSize(int nStatusHeight, const Insets &tabInsets, int nFrameWidth,
-                       int nFrameHeight)
+                       int nFrameHeight, int nDpi)
 {
-    const int nClientWidth = tabInsets.left + kPageWidth + tabInsets.right;
-    const int nClientHeight =
-        kTopPanelHeight + tabInsets.top + kPageHeight + tabInsets.bottom + nStatusHeight;
+    const int nClientWidth = tabInsets.left + dpi::Scale(kPageWidth, nDpi) + tabInsets.right;
+    const int nClientHeight = dpi::Scale(kTopPanelHeight, nDpi) + tabInsets.top +
+                              dpi::Scale(kPageHeight, nDpi) + tabInsets.bottom + nStatusHeight;
     SIZE size = {nClientWidth + nFrameWidth, nClientHeight + nFrameHeight};
-    if (size.cx < kMinWindowWidth)
-        size.cx = kMinWindowWidth;
-    if (size.cy < kMinWindowHeight)
-        size.cy = kMinWindowHeight;
+    const int nMinWidth = dpi::Scale(kMinWindowWidth, nDpi);
+    const int nMinHeight = dpi::Scale(kMinWindowHeight, nDpi);
+    if (size.cx < nMinWidth)
+        size.cx = nMinWidth;
+    if (size.cy < nMinHeight)
+        size.cy = nMinHeight;
     return size;
 }
 

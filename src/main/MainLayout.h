@@ -30,6 +30,16 @@ std::vector<ControlBox> CodePage(int nWidth, int nHeight);
 // outer width nFrameWidth, not the panel's.
 std::vector<ControlBox> TopPanel(int nFrameWidth);
 
+// The same layouts on a screen of nDpi: the container's size is taken back to 96 DPI, the
+// layout made there and every box scaled to nDpi, so the pages look the same at every DPI,
+// only larger. At 96 DPI they are the layouts above.
+using PageLayout = std::vector<ControlBox> (*)(int nWidth, int nHeight);
+std::vector<ControlBox> PageAtDpi(PageLayout layout, int nWidth, int nHeight, int nDpi);
+std::vector<ControlBox> TopPanelAtDpi(int nFrameWidth, int nDpi);
+// A box of a 96 DPI layout at nDpi. Its right and bottom edges are scaled, not its size, so
+// boxes that touch at 96 DPI still touch and never overlap.
+ControlBox ScaleBox(const ControlBox &box, int nDpi);
+
 // The box of control nId in a layout; a zero box when it is not there.
 ControlBox Find(const std::vector<ControlBox> &boxes, int nId);
 
@@ -45,11 +55,14 @@ struct FrameAreas {
     RECT rcTabs;
     RECT rcPage;
 };
-FrameAreas Areas(int nClientWidth, int nClientHeight, int nStatusHeight, const Insets &tabInsets);
+// The top panel's height grows with nDpi; the other figures are already pixels at nDpi.
+FrameAreas Areas(int nClientWidth, int nClientHeight, int nStatusHeight, const Insets &tabInsets,
+                 int nDpi = 96);
 
 // The smallest outer size at which the pages keep their design size: the client size they
-// need plus what the frame adds (nFrameWidth, nFrameHeight), never below 1000 x 680.
+// need plus what the frame adds (nFrameWidth, nFrameHeight), never below 1000 x 680; at
+// nDpi the design sizes and the floor are scaled, the measured figures are taken as they are.
 SIZE MinimumWindowSize(int nStatusHeight, const Insets &tabInsets, int nFrameWidth,
-                       int nFrameHeight);
+                       int nFrameHeight, int nDpi = 96);
 
 }  // namespace mainlayout

@@ -8,6 +8,7 @@
 #include "dialog/ColorPanel.h"
 #include "dialog/GroupBox.h"
 #include "Logo.h"
+#include "misc/Dpi.h"
 #include "resource.h"
 
 namespace {
@@ -45,6 +46,7 @@ bool MainPages::CreatePages(HWND hFrame, HINSTANCE hInstance)
 {
     m_hFrame = hFrame;
     m_hInstance = hInstance;
+    m_nDpi = dpi::ForWindow(hFrame);
     colorpanel::RegisterPanelClass(m_hInstance);
     for (int i = 0; i < PAGE_COUNT; ++i) {
         m_hPages[i] = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(kPageTemplates[i]), m_hFrame,
@@ -146,6 +148,9 @@ bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
         return true;
     }
     case WM_PAINT: PaintTopPanel(); return true;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return true;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         HBRUSH hBrush =
@@ -198,11 +203,12 @@ SIZE MainPages::GetMinimumSize() const
     RECT rcStatus = {};
     GetWindowRect(m_hStatusBar, &rcStatus);
     RECT rcFrame = {0, 0, 0, 0};
-    AdjustWindowRectEx(&rcFrame, static_cast<DWORD>(GetWindowLongPtrA(m_hFrame, GWL_STYLE)), TRUE,
-                       static_cast<DWORD>(GetWindowLongPtrA(m_hFrame, GWL_EXSTYLE)));
+    dpi::AdjustWindowRect(&rcFrame, static_cast<DWORD>(GetWindowLongPtrA(m_hFrame, GWL_STYLE)),
+                          TRUE, static_cast<DWORD>(GetWindowLongPtrA(m_hFrame, GWL_EXSTYLE)),
+                          m_nDpi);
     return mainlayout::MinimumWindowSize(rcStatus.bottom - rcStatus.top, GetTabInsets(),
-                                         rcFrame.right - rcFrame.left,
-                                         rcFrame.bottom - rcFrame.top);
+                                         rcFrame.right - rcFrame.left, rcFrame.bottom - rcFrame.top,
+                                         m_nDpi);
 }
 
 void MainPages::SizeAndCenter()
@@ -248,10 +254,11 @@ void MainPages::LayoutFrame()
     GetWindowRect(m_hStatusBar, &rcStatus);
     GetWindowRect(m_hFrame, &rcWindow);
 
-    for (const mainlayout::ControlBox &box : mainlayout::TopPanel(rcWindow.right - rcWindow.left))
+    for (const mainlayout::ControlBox &box :
+         mainlayout::TopPanelAtDpi(rcWindow.right - rcWindow.left, m_nDpi))
         MoveTo(GetDlgItem(m_hFrame, box.nId), box);
     const mainlayout::FrameAreas areas = mainlayout::Areas(
-        rcClient.right, rcClient.bottom, rcStatus.bottom - rcStatus.top, GetTabInsets());
+        rcClient.right, rcClient.bottom, rcStatus.bottom - rcStatus.top, GetTabInsets(), m_nDpi);
     MoveWindow(m_hTabs, areas.rcTabs.left, areas.rcTabs.top, areas.rcTabs.right - areas.rcTabs.left,
                areas.rcTabs.bottom - areas.rcTabs.top, TRUE);
     for (HWND hPage : m_hPages)
@@ -266,13 +273,10 @@ void MainPages::LayoutPage(int nPage)
     HWND hPage = m_hPages[nPage];
     RECT rc;
     GetClientRect(hPage, &rc);
-    std::vector<mainlayout::ControlBox> boxes;
-    switch (nPage) {
-    case PAGE_EDIT: boxes = mainlayout::EditPage(rc.right, rc.bottom); break;
-    case PAGE_PREVIEW: boxes = mainlayout::PreviewPage(rc.right, rc.bottom); break;
-    default: boxes = mainlayout::CodePage(rc.right, rc.bottom); break;
-    }
-    for (const mainlayout::ControlBox &box : boxes)
+    const mainlayout::PageLayout layouts[PAGE_COUNT] = {
+        mainlayout::EditPage, mainlayout::PreviewPage, mainlayout::CodePage};
+    for (const mainlayout::ControlBox &box :
+         mainlayout::PageAtDpi(layouts[nPage], rc.right, rc.bottom, m_nDpi))
         MoveTo(GetDlgItem(hPage, box.nId), box);
     FitCanvasesToPanels();
 }
@@ -352,7 +356,7 @@ void MainPages::PaintTopPanel()
     if (hDC) {
         RECT rc;
         GetClientRect(m_hFrame, &rc);
-        rc.bottom = mainlayout::kTopPanelHeight;
+        rc.bottom = dpi::Scale(mainlayout::kTopPanelHeight, m_nDpi);
         FillRect(hDC, &rc, m_hWhiteBrush.Get());
     }
     EndPaint(m_hFrame, &ps);

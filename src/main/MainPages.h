@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <list>
+
 #include "misc/GdiScope.h"
 #include "main/MainLayout.h"
 
@@ -59,6 +61,8 @@ public:
     HWND GetStatusBar() const { return m_hStatusBar; }
     // A control of the frame or of any page by its ID.
     HWND Control(int nId) const;
+    // The DPI the frame is laid out for: its screen's, or the one WM_DPICHANGED named last.
+    int GetDpi() const { return m_nDpi; }
 
 private:
     // Every page hands its commands, sizes and colours to the main window.
@@ -75,6 +79,13 @@ private:
     HBRUSH OnControlColor(HDC hDC, HWND hControl);
     void PaintTopPanel();
     void CenterOnDesktop();
+
+    // MainPagesDpi.cpp
+    // The window moved to a screen of nDpi: it takes the rectangle the system suggests, its
+    // fonts are made anew for that screen, and it is laid out again.
+    void OnDpiChanged(int nDpi, const RECT &rcSuggested);
+    // Every control's font, made for nFromDpi, is replaced by one of the same face at nToDpi.
+    void RescaleFonts(int nFromDpi, int nToDpi);
 
     // MainPagesFocus.cpp
     // A control of this window that the user sees and can use (not the window itself).
@@ -105,4 +116,8 @@ private:
     HWND m_hPages[PAGE_COUNT] = {};
     gdi::GdiObject<HFONT> m_hBoldFont;
     gdi::GdiObject<HBRUSH> m_hWhiteBrush;
+    int m_nDpi = 96;
+    // The fonts made for the screen the window moved to; the first ones stay with the pages
+    // and controls that made them.
+    std::list<gdi::GdiObject<HFONT>> m_rescaledFonts;
 };

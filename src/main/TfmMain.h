@@ -117,6 +117,8 @@ public:
     int GetActivePage() const { return m_pages.GetActivePage(); }
     HWND GetTabs() const { return m_pages.GetTabs(); }
     HWND GetStatusBar() const { return m_pages.GetStatusBar(); }
+    // The DPI the window is laid out for.
+    int GetPagesDpi() const { return m_pages.GetDpi(); }
     // A control of the frame or of any page by its ID.
     HWND Control(int nId) const { return m_hWnd ? m_pages.Control(nId) : nullptr; }
 

@@ -63,16 +63,17 @@ TEST_F(ProgramResources, ProgramIconFirstTemplateIconSecond)
     EXPECT_FALSE(Resource(RT_GROUP_ICON, MAKEINTRESOURCEA(IDI_TEMPLATE)).empty());
 }
 
-TEST_F(ProgramResources, ManifestAsksForCommonControlsSixAndDeclaresDpiUnaware)
+TEST_F(ProgramResources, ManifestAsksForCommonControlsSixAndDeclaresPerMonitorDpiAwareness)
 {
     const std::string manifest = Resource(RT_MANIFEST, MAKEINTRESOURCEA(1));
     ASSERT_FALSE(manifest.empty());
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos);
-    // The canvases draw in template pixels: the window must not claim to scale itself.
-    EXPECT_NE(manifest.find(">false</dpiAware>"), std::string::npos);
-    EXPECT_EQ(manifest.find("dpiAwareness"), std::string::npos);
-    EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
+    // The window scales itself on every monitor: Windows 10 1703 and later read the second
+    // setting (per-monitor version 2, else version 1), older systems the first.
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+    EXPECT_EQ(manifest.find(">false</dpiAware>"), std::string::npos);
 }
 
 // Explorer's Details tab reads both binaries the setup installs.
