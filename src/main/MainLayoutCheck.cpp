@@ -12,11 +12,20 @@ void TfmMain::miToolLayoutCheckClick()
 
 void TfmMain::ShowLayoutCheck()
 {
-    if (!FTemplate)
+    // Only the code page's count and the check's window show the findings: while neither
+    // is in sight, an edit does not pay for a check nobody reads (the count is brought up
+    // to date when the code page shows).
+    if (!FTemplate || (GetActivePage() != PAGE_CODE && !m_checkWindow.IsOpen()))
         return;
     const std::vector<LayoutFinding> findings = CheckLayout(FTemplate, m_codePage.GetCodeStyle());
     m_codePage.ShowLayoutCount(findings.size());
     m_checkWindow.ShowFindings(findings);
+}
+
+void TfmMain::OnPageShown(int nPage)
+{
+    if (nPage == PAGE_CODE)
+        ShowLayoutCheck();
 }
 
 void TfmMain::ShowCheckedObject(AdObj *pObj)

@@ -321,6 +321,7 @@ void MainPages::ShowPage(int nPage)
     }
     CheckMenuRadioItem(GetMenu(m_hFrame), IDM_VIEW_EDITOR, IDM_VIEW_CODE, IDM_VIEW_EDITOR + nPage,
                        MF_BYCOMMAND);
+    m_pHost->OnPageShown(nPage);
 }
 
 void MainPages::OnTabChange()

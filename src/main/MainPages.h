@@ -14,6 +14,8 @@ class MainPagesHost {
 public:
     // A control of a page sent nNotifyCode (0 for a click, as a menu item sends it).
     virtual void OnCommand(int nId, int nNotifyCode) = 0;
+    // nPage is now the page shown, by whatever means.
+    virtual void OnPageShown(int nPage) = 0;
 
 protected:
     ~MainPagesHost() = default;

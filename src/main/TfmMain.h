@@ -136,6 +136,7 @@ private:
 
     // MainCommands.cpp: the command table and the File, View, Tools and Help commands
     void OnCommand(int nId, int nNotifyCode) override;
+    void OnPageShown(int nPage) override;
     void miFileNewClick();
     void miFileOpenClick() { m_files.OpenChosen(); }
     void miFileSaveClick();

@@ -31,6 +31,14 @@ protected:
         FillObjectListAndRefresh();
         return pPicture;
     }
+    // Shows the code page, reads its count and goes back to the edit page.
+    std::string CountOnTheCodePage()
+    {
+        Command(IDM_VIEW_CODE);
+        const std::string count = Text(IDC_LBLLAYOUTCOUNT);
+        Command(IDM_VIEW_EDITOR);
+        return count;
+    }
     void FillObjectListAndRefresh()
     {
         m_pForm->FillObjectList();
@@ -40,17 +48,23 @@ protected:
 
 }  // namespace
 
+// The count is read where the user reads it: on the code page (while it is out of sight,
+// an edit does not run the check).
 TEST_F(LayoutCheckWindowTest, CountOnTheCodePageFollowsEveryChange)
 {
-    EXPECT_EQ(Text(IDC_LBLLAYOUTCOUNT), "No layout warnings");
+    EXPECT_EQ(CountOnTheCodePage(), "No layout warnings");
     AddPictureBelowTheAds();
-    EXPECT_EQ(Text(IDC_LBLLAYOUTCOUNT), "No layout warnings");
+    EXPECT_EQ(CountOnTheCodePage(), "No layout warnings");
     // The 336 x 280 rectangle reaches down over the picture.
     PickListEntry(IDC_CBADTYPE, 6);
-    EXPECT_EQ(Text(IDC_LBLLAYOUTCOUNT), "1 layout warning");
+    EXPECT_EQ(CountOnTheCodePage(), "1 layout warning");
+    // With the code page in sight, the count follows at once.
+    Command(IDM_VIEW_CODE);
     Command(IDM_EDIT_UNDO);
     EXPECT_EQ(Info()->nFormat, 1);
     EXPECT_EQ(Text(IDC_LBLLAYOUTCOUNT), "No layout warnings");
+    Command(IDM_EDIT_REDO);
+    EXPECT_EQ(Text(IDC_LBLLAYOUTCOUNT), "1 layout warning");
 }
 
 TEST_F(LayoutCheckWindowTest, ChoosingAFindingMakesItsObjectCurrentOnTheEditPage)
