@@ -9,14 +9,14 @@ class AdSenseTemplate;
 namespace canvas {
 
 // What a paint of the editing canvas showed, told apart from any other paint: the
-// template, where it was drawn and how large, the object left out to be drawn live, and
+// template, where it was drawn, at which zoom and how large, the object left out to be drawn live, and
 // every other object by its serial (a copy brought back by undo is another object) and
 // rectangle, in drawing order.
 class SceneKey {
 public:
     // Reads the template; pLiveObject is left out of the scene (null: none).
     void Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nOffsetX, int nOffsetY,
-              int nWidth, int nHeight);
+              int nWidth, int nHeight, int nZoom = 100);
     bool operator==(const SceneKey &o) const;
 
 private:
@@ -26,7 +26,7 @@ private:
     };
     const AdSenseTemplate *m_pTemplate = nullptr;
     unsigned long long m_nLive = 0;
-    int m_nOffsetX = 0, m_nOffsetY = 0, m_nWidth = 0, m_nHeight = 0;
+    int m_nOffsetX = 0, m_nOffsetY = 0, m_nWidth = 0, m_nHeight = 0, m_nZoom = 100;
     std::vector<Mark> m_marks;
 };
 

@@ -1,0 +1,234 @@
+#include "AdTemplate/PictureScaling.h"
+
+#include "misc/GdiScope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The largest scaled copy kept for a moving picture: beyond it, each step resamples what
+// shows, which costs a few milliseconds, never more memory.
+const long long KEPT_COPY_BUDGET_BYTES = 128LL * 1024 * 1024;
+const int WEIGHT_ONE = 1 << 12;
+
+struct Tap {
+    int nIndex;
+    int nWeight;  // out of WEIGHT_ONE
+};
+
+// The source pixels that make destination pixels [nFrom, nTo) along one axis of nSource
+// pixels stretched to nDest: offsets into taps, nFrom first, with one more at the end.
+struct AxisTaps {
+    std::vector<Tap> taps;
+    std::vector<size_t> starts;
+};
+
+void AddTap(std::vector<Tap> &taps, int nIndex, double dWeight)
+{
+    const int nWeight = static_cast<int>(std::lround(dWeight * WEIGHT_ONE));
+    if (nWeight > 0)
+        taps.push_back(Tap{nIndex, nWeight});
+}
+
+AxisTaps MakeTaps(int nSource, int nDest, int nFrom, int nTo)
+{
+    AxisTaps axis;
+    const double dRatio = (double)nSource / nDest;  // source pixels per destination pixel
+    for (int d = nFrom; d < nTo; ++d) {
+        axis.starts.push_back(axis.taps.size());
+        if (dRatio <= 1.0) {
+            // Enlarging: between the two source pixels whose centres surround this one's.
+            const double c = (d + 0.5) * dRatio - 0.5;
+            const int i = static_cast<int>(std::floor(c));
+            const double f = c - i;
+            AddTap(axis.taps, std::clamp(i, 0, nSource - 1), 1.0 - f);
+            AddTap(axis.taps, std::clamp(i + 1, 0, nSource - 1), f);
+        } else {
+            // Shrinking: every source pixel the destination pixel covers, by how much.
+            const double a = d * dRatio, b = (d + 1) * dRatio;
+            for (int i = static_cast<int>(a); i < nSource && i < b; ++i)
+                AddTap(axis.taps, i, (std::min<double>(b, i + 1) - std::max<double>(a, i)) / dRatio);
+        }
+    }
+    axis.starts.push_back(axis.taps.size());
+    return axis;
+}
+
+struct Pixels {
+    const BYTE *pBits = nullptr;
+    int nWidth = 0, nHeight = 0;
+    long nStride = 0;  // bytes from one row to the next, negative for a bottom-up bitmap
+
+    const BYTE *Row(int y) const { return pBits + nStride * y; }
+};
+
+bool ReadPixels(HBITMAP hBitmap, Pixels *pOut)
+{
+    DIBSECTION ds = {};
+    if (!hBitmap || GetObject(hBitmap, sizeof ds, &ds) != sizeof ds || !ds.dsBm.bmBits ||
+        ds.dsBm.bmBitsPixel != 32 || ds.dsBm.bmWidth <= 0 || ds.dsBm.bmHeight <= 0)
+        return false;
+    pOut->nWidth = ds.dsBm.bmWidth;
+    pOut->nHeight = ds.dsBm.bmHeight;
+    const long nRow = ds.dsBm.bmWidthBytes;
+    const BYTE *pFirst = static_cast<const BYTE *>(ds.dsBm.bmBits);
+    if (ds.dsBmih.biHeight > 0) {
+        pOut->pBits = pFirst + nRow * (pOut->nHeight - 1);
+        pOut->nStride = -nRow;
+    } else {
+        pOut->pBits = pFirst;
+        pOut->nStride = nRow;
+    }
+    return true;
+}
+
+HBITMAP MakeDib(HDC hLike, int nWidth, int nHeight, DWORD **ppBits)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = nWidth;
+    bi.bmiHeader.biHeight = -nHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void *pBits = nullptr;
+    HBITMAP hBitmap = CreateDIBSection(hLike, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    *ppBits = static_cast<DWORD *>(pBits);
+    return pBits ? hBitmap : nullptr;
+}
+
+// Fills the nWidth x nHeight top-down pixels pOut with the part (nLeft, nTop) onwards of
+// the source stretched to nDestW x nDestH: first down the columns into one row, then
+// along it, so the memory needed is one row whatever the sizes.
+void Resample(const Pixels &src, int nDestW, int nDestH, int nLeft, int nTop, int nWidth,
+              int nHeight, DWORD *pOut)
+{
+    const AxisTaps cols = MakeTaps(src.nWidth, nDestW, nLeft, nLeft + nWidth);
+    const AxisTaps rows = MakeTaps(src.nHeight, nDestH, nTop, nTop + nHeight);
+    const int nColFirst = cols.taps.empty() ? 0 : cols.taps.front().nIndex;
+    const int nColLast = cols.taps.empty() ? -1 : cols.taps.back().nIndex;
+    const int nSpan = nColLast - nColFirst + 1;
+    std::vector<unsigned> row(static_cast<size_t>(std::max(nSpan, 0)) * 3);
+    for (int y = 0; y < nHeight; ++y) {
+        std::fill(row.begin(), row.end(), 0u);
+        for (size_t t = rows.starts[y]; t < rows.starts[y + 1]; ++t) {
+            const BYTE *p = src.Row(rows.taps[t].nIndex) + 4 * nColFirst;
+            const unsigned w = rows.taps[t].nWeight;
+            for (int i = 0; i < nSpan; ++i, p += 4) {
+                row[3 * i] += p[0] * w;
+                row[3 * i + 1] += p[1] * w;
+                row[3 * i + 2] += p[2] * w;
+            }
+        }
+        DWORD *pDest = pOut + (size_t)y * nWidth;
+        for (int x = 0; x < nWidth; ++x) {
+            unsigned long long sum[3] = {0, 0, 0};
+            for (size_t t = cols.starts[x]; t < cols.starts[x + 1]; ++t) {
+                const unsigned *q = &row[3 * (cols.taps[t].nIndex - nColFirst)];
+                const unsigned w = cols.taps[t].nWeight;
+                sum[0] += (unsigned long long)q[0] * w;
+                sum[1] += (unsigned long long)q[1] * w;
+                sum[2] += (unsigned long long)q[2] * w;
+            }
+            const unsigned long long nScale = (unsigned long long)WEIGHT_ONE * WEIGHT_ONE;
+            auto channel = [&](int c) {
+                return (DWORD)std::min<unsigned long long>(255, (sum[c] + nScale / 2) / nScale);
+            };
+            pDest[x] = channel(0) | (channel(1) << 8) | (channel(2) << 16) | 0xFF000000u;
+        }
+    }
+}
+
+// The part of rcDest inside hDC's clip box, or false when none of it shows.
+bool VisiblePart(HDC hDC, const RECT &rcDest, RECT *pOut)
+{
+    RECT rcClip;
+    if (GetClipBox(hDC, &rcClip) == ERROR)
+        rcClip = rcDest;
+    return IntersectRect(pOut, &rcDest, &rcClip) != FALSE;
+}
+
+bool BlitBitmap(HDC hDC, int x, int y, int nWidth, int nHeight, HBITMAP hBitmap, int sx, int sy)
+{
+    gdi::MemoryDC memDC(hDC);
+    if (!memDC.Get())
+        return false;
+    gdi::SelectScope select(memDC.Get(), hBitmap);
+    return BitBlt(hDC, x, y, nWidth, nHeight, memDC.Get(), sx, sy, SRCCOPY) != FALSE;
+}
+
+struct KeptCopy {
+    HBITMAP hSource = nullptr;
+    int nWidth = 0, nHeight = 0;
+    gdi::GdiObject<HBITMAP> scaled;
+};
+
+KeptCopy &TheKeptCopy()
+{
+    static KeptCopy copy;
+    return copy;
+}
+
+}  // namespace
+
+bool DrawScaledPicture(HDC hDC, HBITMAP hSource, const RECT &rcDest)
+{
+    Pixels src;
+    const int nDestW = rcDest.right - rcDest.left, nDestH = rcDest.bottom - rcDest.top;
+    RECT rcShown;
+    if (!ReadPixels(hSource, &src) || nDestW <= 0 || nDestH <= 0 || !VisiblePart(hDC, rcDest, &rcShown))
+        return false;
+    const int nWidth = rcShown.right - rcShown.left, nHeight = rcShown.bottom - rcShown.top;
+    DWORD *pBits = nullptr;
+    gdi::GdiObject<HBITMAP> part(MakeDib(hDC, nWidth, nHeight, &pBits));
+    if (!part.Get())
+        return false;
+    Resample(src, nDestW, nDestH, rcShown.left - rcDest.left, rcShown.top - rcDest.top, nWidth,
+             nHeight, pBits);
+    GdiFlush();
+    return BlitBitmap(hDC, rcShown.left, rcShown.top, nWidth, nHeight, part.Get(), 0, 0);
+}
+
+bool DrawScaledPictureKept(HDC hDC, HBITMAP hSource, const RECT &rcDest)
+{
+    const int nDestW = rcDest.right - rcDest.left, nDestH = rcDest.bottom - rcDest.top;
+    if (nDestW <= 0 || nDestH <= 0)
+        return false;
+    if ((long long)nDestW * nDestH * 4 > KEPT_COPY_BUDGET_BYTES)
+        return DrawScaledPicture(hDC, hSource, rcDest);
+    KeptCopy &kept = TheKeptCopy();
+    if (kept.hSource != hSource || kept.nWidth != nDestW || kept.nHeight != nDestH ||
+        !kept.scaled.Get()) {
+        ForgetScaledPicture(nullptr);
+        Pixels src;
+        DWORD *pBits = nullptr;
+        if (!ReadPixels(hSource, &src))
+            return false;
+        kept.scaled.Reset(MakeDib(hDC, nDestW, nDestH, &pBits));
+        if (!kept.scaled.Get())
+            return DrawScaledPicture(hDC, hSource, rcDest);
+        Resample(src, nDestW, nDestH, 0, 0, nDestW, nDestH, pBits);
+        GdiFlush();
+        kept.hSource = hSource;
+        kept.nWidth = nDestW;
+        kept.nHeight = nDestH;
+    }
+    RECT rcShown;
+    if (!VisiblePart(hDC, rcDest, &rcShown))
+        return true;
+    return BlitBitmap(hDC, rcShown.left, rcShown.top, rcShown.right - rcShown.left,
+                      rcShown.bottom - rcShown.top, kept.scaled.Get(), rcShown.left - rcDest.left,
+                      rcShown.top - rcDest.top);
+}
+
+void ForgetScaledPicture(HBITMAP hSource)
+{
+    KeptCopy &kept = TheKeptCopy();
+    if (hSource && kept.hSource != hSource)
+        return;
+    kept.scaled.Reset();
+    kept.hSource = nullptr;
+    kept.nWidth = kept.nHeight = 0;
+}
