@@ -4,6 +4,8 @@
 #   page: edit (the default), preview or code, picked through the View menu's mnemonics;
 #         file-menu: the edit page with the File menu open; edit-menu: the Edit menu open
 #         after a click on the canvas and one arrow-key step of the current object.
+#         view-menu: the View menu open with its first zoom item under the mouse.
+# ORNAMO_SHOT_ZOOM (a percentage or Fit) starts the canvases at that zoom.
 # With ORNAMO_SHOT_OPEN set to a template's path in the program folder (such as
 # 'Samples\leaderboard.atp'), the program starts with that template, as after a double-click.
 # The program runs from C:\Ornamo in the Wine prefix, with the built program folder's samples,
@@ -51,6 +53,7 @@ mkdir -p "$program"
 cp "$build/program/ornamo.exe" "$build/program/Pictra.dll" "$program/"
 cp -r "$build/program/Samples" "$program/"
 printf '[Common]\r\nStartup=0\r\n' >"$program/ornamo.ini"
+[ -n "${ORNAMO_SHOT_ZOOM:-}" ] && printf 'Zoom=%s\r\n' "$ORNAMO_SHOT_ZOOM" >>"$program/ornamo.ini"
 
 open=()
 [ -n "${ORNAMO_SHOT_OPEN:-}" ] && open=("C:\\Ornamo\\$ORNAMO_SHOT_OPEN")
@@ -65,6 +68,7 @@ case "$page" in
   preview) xdotool key --delay 200 alt+v p; sleep 1 ;;
   code) xdotool key --delay 200 alt+v g; sleep 1 ;;
   file-menu) xdotool key --delay 200 alt+f; sleep 1 ;;
+  view-menu) xdotool key --delay 200 alt+v Down Down Down Down; sleep 1 ;;
   edit-menu)
     # Low in the middle of the screen lies empty canvas: the click only gives it the focus.
     xdotool mousemove $((width / 2)) $((height - 100)) click 1

@@ -128,6 +128,10 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             m_recent.Update(hPopup);
         return 0;
     }
+    case WM_MENUSELECT:
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+        return 0;
+    case WM_EXITMENULOOP: m_status.EndMenuHint(); return 0;
     case WM_TIMER:
         if (wParam == RecoveryTimerId)
             tmRecoveryTimer();
@@ -175,6 +179,10 @@ bool TfmMain::InitMainWindow()
     FAdEdit->SetOwner(&m_editPage);
     m_editPage.SetCanvas(FAdEdit);
     m_pages.SetCanvases(FAdEdit, FAdPreview);
+    m_status.Attach(GetStatusBar());
+    m_editPage.SetStatusLine(&m_status);
+    m_zoom.SetCanvases(FTemplate, FAdEdit, FAdPreview);
+    m_zoom.Restore(FSettings.Zoom);
     ShowAdColors();
     StartRecovery();
     return true;
@@ -182,12 +190,16 @@ bool TfmMain::InitMainWindow()
 
 void TfmMain::FormDestroy()
 {
+    FSettings.Zoom = m_zoom.GetSetting();
     SaveSettings(FSettings, GetSettingsPath());
     m_recent.Files().Save(GetSettingsPath());
     m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
     m_pages.DestroyPages();
+    m_zoom.SetCanvases(nullptr, nullptr, nullptr);
     m_editPage.SetCanvas(nullptr);
+    m_editPage.SetStatusLine(nullptr);
+    m_status.Attach(nullptr);
     FAdEdit = nullptr;
     FAdPreview = nullptr;
     delete FTemplate;
@@ -201,6 +213,8 @@ void TfmMain::RefreshViews()
 {
     if (!FTemplate)
         return;
+    // A fitting zoom follows the template's size (a new format, an object further out).
+    m_zoom.Refit();
     if (FAdEdit) {
         FAdEdit->UpdateScrollBars();
         FAdEdit->Refresh();
@@ -213,6 +227,7 @@ void TfmMain::RefreshViews()
     m_codePage.ShowCode();
     m_codePage.IdEdits().Show();
     m_editPage.ShowAdFormat();
+    m_editPage.ShowCurrentObject();
 }
 
 void TfmMain::UpdateCaption()

@@ -16,6 +16,8 @@
 #include "main/RecentMenu.h"
 #include "main/RecoveryKeeper.h"
 #include "main/StartupSequence.h"
+#include "main/StatusLine.h"
+#include "main/ViewZoom.h"
 
 class AdObj;
 class AdPreview;
@@ -64,6 +66,9 @@ public:
     bool TranslateShortcut(MSG *pMsg);
     // True for a key on its way to a control of a hidden page: it must not go on.
     bool FilterKey(MSG *pMsg) { return m_pages.FilterKey(pMsg); }
+    // A wheel turn goes to the canvas under the pointer, wherever the focus is: the list or
+    // button that has it would otherwise take it (a format list would change the format).
+    void RouteWheel(MSG *pMsg) const;
 
     // TemplateHost
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
@@ -112,6 +117,8 @@ public:
     int GetActivePage() const { return m_pages.GetActivePage(); }
     HWND GetTabs() const { return m_pages.GetTabs(); }
     HWND GetStatusBar() const { return m_pages.GetStatusBar(); }
+    const StatusLine &GetStatusLine() const { return m_status; }
+    ViewZoom &GetViewZoom() { return m_zoom; }
     // A control of the frame or of any page by its ID.
     HWND Control(int nId) const { return m_hWnd ? m_pages.Control(nId) : nullptr; }
 
@@ -173,6 +180,13 @@ private:
     // Writes the preview page into the Temp folder and hands it to the shell.
     void miViewBrowserClick();
 
+    // MainZoom.cpp: the View menu's zoom and the status bar's menu hints.
+    void miViewZoomInClick() { m_zoom.ZoomIn(); }
+    void miViewZoomOutClick() { m_zoom.ZoomOut(); }
+    void miViewZoomActualClick() { m_zoom.ZoomActual(); }
+    void miViewZoomFitClick() { m_zoom.ZoomFit(); }
+    void OnMenuSelect(UINT nItem, UINT nFlags, HMENU hMenu);
+
     // The code page's handlers (the page is CodePage).
     // The posted check of an ID edit the focus left; false for any other message.
     bool HandleIdEditExit(UINT msg, WPARAM wParam);
@@ -214,6 +228,8 @@ private:
     CodePage m_codePage;
     RecentMenu m_recent;
     PreviewColors m_previewColors;
+    StatusLine m_status;
+    ViewZoom m_zoom{&m_status};
     FileCommands m_files;
     HACCEL m_hAccelerators = nullptr;
     RecoveryKeeper m_recovery;
