@@ -32,6 +32,8 @@ void StatusLine::Attach(HWND hStatusBar)
 {
     m_hStatusBar = hStatusBar;
     m_bHint = false;
+    for (std::string &part : m_parts)
+        part.clear();
     Layout();
 }
 
@@ -120,7 +122,8 @@ void StatusLine::SetPart(Part nPart, const std::string &text)
     if (!m_hStatusBar)
         return;
     // A drag updates the object's part at every step: an unchanged part is not redrawn.
-    if (GetPartText(nPart) == text)
+    if (m_parts[nPart] == text)
         return;
+    m_parts[nPart] = text;
     SendMessageA(m_hStatusBar, SB_SETTEXTA, nPart, reinterpret_cast<LPARAM>(text.c_str()));
 }

@@ -30,7 +30,7 @@ public:
     void ShowMenuHint(const char *szHint);
     void EndMenuHint();
 
-    // What a part shows, for the tests.
+    // What a part shows (or the hint, while one shows), for the tests.
     std::string GetPartText(Part nPart) const;
 
     // The texts, also for the tests.
@@ -43,6 +43,9 @@ private:
 
     HWND m_hStatusBar = nullptr;
     bool m_bHint = false;
+    // What each part was last given (a menu hint hides them; the control then answers the
+    // hint for every part).
+    std::string m_parts[PART_COUNT];
 };
 
 // The one-line hint of a menu command (a menu item's ID), or null when it has none.
