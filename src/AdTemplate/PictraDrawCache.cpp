@@ -229,8 +229,8 @@ bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC 
     return DrawEntry(pUtil, szFile, kept, hDC, at);
 }
 
-// At 1:1 a copy; zoomed, resampled into the device rectangle the picture covers. The
-// object being moved keeps its resampled copy from one step to the next.
+// At 1:1 a copy; zoomed, resampled into the device rectangle the picture covers, through
+// the kept parts: a drag or a scroll resamples only when it reaches beyond them.
 bool PictureCache::Put(HDC hDC, const Target &at, HBITMAP hBitmap, int nWidth, int nHeight) const
 {
     if (!at.pSpace->IsScaled()) {
@@ -241,9 +241,7 @@ bool PictureCache::Put(HDC hDC, const Target &at, HBITMAP hBitmap, int nWidth, i
         return BitBlt(hDC, at.x, at.y, nWidth, nHeight, memDC.Get(), 0, 0, SRCCOPY) != FALSE;
     }
     const RECT rc = {at.x, at.y, AddClamped(at.x, nWidth), AddClamped(at.y, nHeight)};
-    const RECT rcDest = at.pSpace->Map(rc);
-    return m_nEvictionScopes > 0 ? DrawScaledPictureKept(hDC, hBitmap, rcDest)
-                                 : DrawScaledPicture(hDC, hBitmap, rcDest);
+    return DrawScaledPictureKept(hDC, hBitmap, at.pSpace->Map(rc));
 }
 
 bool PictureCache::PutRecording(HDC hDC, const Target &at, const PictureRecording &recording) const

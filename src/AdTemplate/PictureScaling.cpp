@@ -3,14 +3,17 @@
 #include "misc/GdiScope.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// The largest scaled copy kept for a moving picture: beyond it, each step resamples what
-// shows, which costs a few milliseconds, never more memory.
-const long long KEPT_COPY_BUDGET_BYTES = 128LL * 1024 * 1024;
+// Resampled parts kept, and the most pixels one may hold: a screenful with its margins fits
+// on screens up to 2560 x 1600; beyond, each paint resamples what shows.
+const int KEPT_PART_COUNT = 6;
+const long long KEPT_PART_BYTES = 32LL * 1024 * 1024;
 const int WEIGHT_ONE = 1 << 12;
 
 struct Tap {
@@ -159,16 +162,76 @@ bool BlitBitmap(HDC hDC, int x, int y, int nWidth, int nHeight, HBITMAP hBitmap,
     return BitBlt(hDC, x, y, nWidth, nHeight, memDC.Get(), sx, sy, SRCCOPY) != FALSE;
 }
 
-struct KeptCopy {
+// A part of one source bitmap resampled to one size: the part that showed, with a margin
+// round it so that the next steps of a drag or a scroll find what they need already there.
+struct KeptPart {
     HBITMAP hSource = nullptr;
-    int nWidth = 0, nHeight = 0;
-    gdi::GdiObject<HBITMAP> scaled;
+    int nWidth = 0, nHeight = 0;  // the whole picture at the zoom
+    RECT rcKept = {0, 0, 0, 0};   // the part kept, in the scaled picture's pixels
+    unsigned nLastUse = 0;
+    std::unique_ptr<gdi::GdiObject<HBITMAP>> scaled;
+
+    bool Holds(HBITMAP hFrom, int w, int h, const RECT &rcNeeded) const
+    {
+        RECT rcInside;
+        return scaled && hSource == hFrom && nWidth == w && nHeight == h &&
+               IntersectRect(&rcInside, &rcNeeded, &rcKept) && EqualRect(&rcInside, &rcNeeded);
+    }
 };
 
-KeptCopy &TheKeptCopy()
+// A few parts, the least recently used making way: enough for the pictures on screen and
+// for a drag whose auto-scroll swings the view between two places.
+class KeptParts {
+public:
+    KeptPart *Find(HBITMAP hSource, int w, int h, const RECT &rcNeeded)
+    {
+        for (KeptPart &part : m_parts)
+            if (part.Holds(hSource, w, h, rcNeeded)) {
+                part.nLastUse = ++m_nClock;
+                return &part;
+            }
+        return nullptr;
+    }
+    KeptPart &Oldest()
+    {
+        KeptPart *pOldest = &m_parts[0];
+        for (KeptPart &part : m_parts)
+            if (part.nLastUse < pOldest->nLastUse)
+                pOldest = &part;
+        pOldest->nLastUse = ++m_nClock;
+        return *pOldest;
+    }
+    void Forget(HBITMAP hSource)
+    {
+        for (KeptPart &part : m_parts)
+            if (!hSource || part.hSource == hSource)
+                part = KeptPart();
+    }
+
+private:
+    KeptPart m_parts[KEPT_PART_COUNT];
+    unsigned m_nClock = 0;
+};
+
+KeptParts &TheKeptParts()
 {
-    static KeptCopy copy;
-    return copy;
+    static KeptParts parts;
+    return parts;
+}
+
+// The part of the scaled picture to keep round rcNeeded: a margin of a third of the
+// screen's size or more on every side, within the picture and the budget.
+bool PartToKeep(const RECT &rcNeeded, int nWidth, int nHeight, RECT *pOut)
+{
+    const int nMarginX = std::max(256, GetSystemMetrics(SM_CXSCREEN) / 3);
+    const int nMarginY = std::max(256, GetSystemMetrics(SM_CYSCREEN) / 3);
+    RECT rc = rcNeeded;
+    InflateRect(&rc, nMarginX, nMarginY);
+    const RECT rcPicture = {0, 0, nWidth, nHeight};
+    if (!IntersectRect(pOut, &rc, &rcPicture))
+        return false;
+    return (long long)(pOut->right - pOut->left) * (pOut->bottom - pOut->top) * 4 <=
+           KEPT_PART_BYTES;
 }
 
 }  // namespace
@@ -176,59 +239,62 @@ KeptCopy &TheKeptCopy()
 bool DrawScaledPicture(HDC hDC, HBITMAP hSource, const RECT &rcDest)
 {
     Pixels src;
-    const int nDestW = rcDest.right - rcDest.left, nDestH = rcDest.bottom - rcDest.top;
+    const long long nDestW = (long long)rcDest.right - rcDest.left;
+    const long long nDestH = (long long)rcDest.bottom - rcDest.top;
     RECT rcShown;
-    if (!ReadPixels(hSource, &src) || nDestW <= 0 || nDestH <= 0 || !VisiblePart(hDC, rcDest, &rcShown))
+    if (!ReadPixels(hSource, &src) || nDestW <= 0 || nDestH <= 0 || nDestW > INT_MAX ||
+        nDestH > INT_MAX || !VisiblePart(hDC, rcDest, &rcShown))
         return false;
     const int nWidth = rcShown.right - rcShown.left, nHeight = rcShown.bottom - rcShown.top;
     DWORD *pBits = nullptr;
     gdi::GdiObject<HBITMAP> part(MakeDib(hDC, nWidth, nHeight, &pBits));
     if (!part.Get())
         return false;
-    Resample(src, nDestW, nDestH, rcShown.left - rcDest.left, rcShown.top - rcDest.top, nWidth,
-             nHeight, pBits);
+    Resample(src, (int)nDestW, (int)nDestH, rcShown.left - rcDest.left, rcShown.top - rcDest.top,
+             nWidth, nHeight, pBits);
     GdiFlush();
     return BlitBitmap(hDC, rcShown.left, rcShown.top, nWidth, nHeight, part.Get(), 0, 0);
 }
 
 bool DrawScaledPictureKept(HDC hDC, HBITMAP hSource, const RECT &rcDest)
 {
-    const int nDestW = rcDest.right - rcDest.left, nDestH = rcDest.bottom - rcDest.top;
-    if (nDestW <= 0 || nDestH <= 0)
-        return false;
-    if ((long long)nDestW * nDestH * 4 > KEPT_COPY_BUDGET_BYTES)
-        return DrawScaledPicture(hDC, hSource, rcDest);
-    KeptCopy &kept = TheKeptCopy();
-    if (kept.hSource != hSource || kept.nWidth != nDestW || kept.nHeight != nDestH ||
-        !kept.scaled.Get()) {
-        ForgetScaledPicture(nullptr);
-        Pixels src;
-        DWORD *pBits = nullptr;
-        if (!ReadPixels(hSource, &src))
-            return false;
-        kept.scaled.Reset(MakeDib(hDC, nDestW, nDestH, &pBits));
-        if (!kept.scaled.Get())
-            return DrawScaledPicture(hDC, hSource, rcDest);
-        Resample(src, nDestW, nDestH, 0, 0, nDestW, nDestH, pBits);
-        GdiFlush();
-        kept.hSource = hSource;
-        kept.nWidth = nDestW;
-        kept.nHeight = nDestH;
-    }
+    const long long nDestW = (long long)rcDest.right - rcDest.left;
+    const long long nDestH = (long long)rcDest.bottom - rcDest.top;
     RECT rcShown;
+    if (nDestW <= 0 || nDestH <= 0 || nDestW > INT_MAX || nDestH > INT_MAX)
+        return false;
     if (!VisiblePart(hDC, rcDest, &rcShown))
         return true;
+    const int w = static_cast<int>(nDestW), h = static_cast<int>(nDestH);
+    // What shows, in the scaled picture's own pixels.
+    RECT rcNeeded = rcShown;
+    OffsetRect(&rcNeeded, -rcDest.left, -rcDest.top);
+    KeptPart *pPart = TheKeptParts().Find(hSource, w, h, rcNeeded);
+    if (!pPart) {
+        Pixels src;
+        RECT rcPart;
+        if (!ReadPixels(hSource, &src) || !PartToKeep(rcNeeded, w, h, &rcPart))
+            return DrawScaledPicture(hDC, hSource, rcDest);
+        const int nPartW = rcPart.right - rcPart.left, nPartH = rcPart.bottom - rcPart.top;
+        DWORD *pBits = nullptr;
+        auto scaled = std::make_unique<gdi::GdiObject<HBITMAP>>(MakeDib(hDC, nPartW, nPartH, &pBits));
+        if (!scaled->Get())
+            return DrawScaledPicture(hDC, hSource, rcDest);
+        Resample(src, w, h, rcPart.left, rcPart.top, nPartW, nPartH, pBits);
+        GdiFlush();
+        pPart = &TheKeptParts().Oldest();
+        pPart->scaled = std::move(scaled);
+        pPart->hSource = hSource;
+        pPart->nWidth = w;
+        pPart->nHeight = h;
+        pPart->rcKept = rcPart;
+    }
     return BlitBitmap(hDC, rcShown.left, rcShown.top, rcShown.right - rcShown.left,
-                      rcShown.bottom - rcShown.top, kept.scaled.Get(), rcShown.left - rcDest.left,
-                      rcShown.top - rcDest.top);
+                      rcShown.bottom - rcShown.top, pPart->scaled->Get(),
+                      rcNeeded.left - pPart->rcKept.left, rcNeeded.top - pPart->rcKept.top);
 }
 
 void ForgetScaledPicture(HBITMAP hSource)
 {
-    KeptCopy &kept = TheKeptCopy();
-    if (hSource && kept.hSource != hSource)
-        return;
-    kept.scaled.Reset();
-    kept.hSource = nullptr;
-    kept.nWidth = kept.nHeight = 0;
+    TheKeptParts().Forget(hSource);
 }

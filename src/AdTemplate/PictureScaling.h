@@ -10,9 +10,11 @@
 // resampled. False when nothing could be drawn.
 bool DrawScaledPicture(HDC hDC, HBITMAP hSource, const RECT &rcDest);
 
-// The picture of the object being dragged or nudged, resampled once for the zoom and
-// blitted at every step after that. One copy is kept, for one source bitmap and one size;
-// another source or size replaces it. Copies too large to keep are resampled each time.
+// The same through a few kept parts of resampled pictures: the part that shows and a
+// margin round it is resampled once and blitted while it is needed, so that a drag, a
+// scroll or a repaint at one zoom costs a blit; a photo at 800 % costs no more memory than
+// a screenful or two. Only for sources that live on in the picture cache: a part is known
+// by its source bitmap.
 bool DrawScaledPictureKept(HDC hDC, HBITMAP hSource, const RECT &rcDest);
-// Lets go of the kept copy when it was made from hSource (null: whatever it was made from).
+// Lets go of the parts made from hSource (null: all of them), before hSource is deleted.
 void ForgetScaledPicture(HBITMAP hSource);
