@@ -4,8 +4,6 @@
 // picture by one template pixel (1 screen pixel at 100 %, 4 at 400 %) and the repaint it
 // causes. Needs a display (Xvfb will do) and Pictra.dll beside the program.
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include "AdEdit.h"
 #include "AdTemplate/AdObjects.h"
@@ -129,9 +127,7 @@ bool Measure(const Spec &spec, PictraUtil &binding, HWND hParent)
 
 int main()
 {
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    bench::GdiplusSession gdiplus;
     PictraUtil binding;
     PictureLibraryScope pictures(&binding);
     if (!binding.IsLoaded()) {
@@ -157,6 +153,5 @@ int main()
     for (const Spec &spec : specs)
         bOk = Measure(spec, binding, hParent) && bOk;
     DestroyWindow(hParent);
-    Gdiplus::GdiplusShutdown(token);
     return bOk ? 0 : 1;
 }

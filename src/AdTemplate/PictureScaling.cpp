@@ -1,6 +1,7 @@
 #include "AdTemplate/PictureScaling.h"
 
 #include "misc/GdiScope.h"
+#include "misc/GdiUtil.h"
 
 #include <algorithm>
 #include <climits>
@@ -89,17 +90,10 @@ bool ReadPixels(HBITMAP hBitmap, Pixels *pOut)
 
 HBITMAP MakeDib(HDC hLike, int nWidth, int nHeight, DWORD **ppBits)
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = nWidth;
-    bi.bmiHeader.biHeight = -nHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void *pBits = nullptr;
-    HBITMAP hBitmap = CreateDIBSection(hLike, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hBitmap = CreateDib32(hLike, nWidth, nHeight, &pBits);
     *ppBits = static_cast<DWORD *>(pBits);
-    return pBits ? hBitmap : nullptr;
+    return hBitmap;
 }
 
 // Fills the nWidth x nHeight top-down pixels pOut with the part (nLeft, nTop) onwards of
