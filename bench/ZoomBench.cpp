@@ -113,9 +113,10 @@ bool Measure(const Spec &spec, PictraUtil &binding, HWND hParent)
     const double at100 = DragStepAt(pEdit, pPicture, 100);
     const double at400 = DragStepAt(pEdit, pPicture, 400);
     const double ratio = at100 > 0 ? at400 / at100 : 0;
-    std::printf("%-2s %5d objects %4d pictures of %4d x %4d   %8.2f ms %8.2f ms   %5.2f  <= %.1f  %s\n",
-                spec.szName, spec.nObjects, spec.nPictures, spec.nPictureW, spec.nPictureH, at100,
-                at400, ratio, kLimit, ratio <= kLimit ? "PASS" : "FAIL");
+    std::printf(
+        "%-2s %5d objects %4d pictures of %4d x %4d   %8.2f ms %8.2f ms   %5.2f  <= %.1f  %s\n",
+        spec.szName, spec.nObjects, spec.nPictures, spec.nPictureW, spec.nPictureH, at100, at400,
+        ratio, kLimit, ratio <= kLimit ? "PASS" : "FAIL");
     DestroyWindow(pEdit->GetHandle());
     ClearPictureCache();
     for (const std::string &f : files)
@@ -147,7 +148,8 @@ int main()
         return 1;
     }
     std::printf("drag step (one move within a drag, with its repaint) on a 1000 x 600 canvas\n");
-    std::printf("template                                       at 100 %%    at 400 %%   ratio  limit\n");
+    std::printf(
+        "template                                       at 100 %%    at 400 %%   ratio  limit\n");
     const Spec specs[] = {{"L", 1000, 333, 100, 100}, {"P", 10, 3, 4000, 3000}};
     bool bOk = true;
     for (const Spec &spec : specs)

@@ -45,7 +45,7 @@ bool AdEdit::Create(HWND hParent, const RECT *prc)
 bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT *plResult)
 {
     if (DispatchCommon(hWnd, uMsg, wParam, lParam))
-        return false;
+        return AnswersItself(uMsg);
     switch (uMsg) {
     case WM_LBUTTONDOWN: OnLButtonDown(wParam, lParam); break;
     case WM_LBUTTONUP: OnLButtonUp(wParam, lParam); break;

@@ -20,7 +20,7 @@ bool AdPreview::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRE
 {
     // Scrolling, zooming, panning and painting only: a click selects nothing here.
     if (DispatchCommon(hWnd, uMsg, wParam, lParam))
-        return false;
+        return AnswersItself(uMsg);
     switch (uMsg) {
     case WM_MOUSEMOVE: NotePointer(PointOf(lParam)); break;
     case WM_LBUTTONDOWN:

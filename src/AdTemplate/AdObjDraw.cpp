@@ -89,7 +89,7 @@ bool AdLine::Draw(HDC hDC, bool bNoOutline)
     if (!hDC)
         return false;
     PrepareGdi();
-    SelectScope pen(hDC, m_hPen);
+    const StrokePen pen(hDC, m_hPen, PenStyleFromCode(m_nStyle), m_nWidth, m_crLine);
     const POINT a = GetDrawPoint(this, m_ptStart);
     const POINT b = GetDrawPoint(this, m_ptEnd);
     {
@@ -126,13 +126,14 @@ bool AdFrame::Draw(HDC hDC, bool bNoOutline)
         DrawOutline(hDC, m_bSelected);
     PrepareGdi();
     if (m_nFrameType == 1) {
-        SelectScope pen(hDC, m_hPen);
+        const StrokePen pen(hDC, m_hPen, PenStyleFromCode(m_nLineStyle), m_nLineWidth, m_crLine);
         SelectScope brush(hDC, m_hBrush);
         const ScaledStroke stroke(hDC);
         const RECT r = GetDrawRect(this);
         const int k = stroke.Inset();
         if (m_nRoundCorner > 0)
-            RoundRect(hDC, r.left, r.top, r.right - k, r.bottom - k, m_nRoundCorner, m_nRoundCorner);
+            RoundRect(hDC, r.left, r.top, r.right - k, r.bottom - k, m_nRoundCorner,
+                      m_nRoundCorner);
         else
             Rectangle(hDC, r.left, r.top, r.right - k, r.bottom - k);
     }

@@ -27,8 +27,8 @@ ScaledDrawing::ScaledDrawing(HDC hDC, int nZoom, int nOriginX, int nOriginY) : m
     if (!hDC || nZoom == 100 || nZoom <= 0)
         return;
     const float fScale = nZoom / 100.0f;
-    const XFORM xf = {fScale, 0, 0, fScale, static_cast<float>(nOriginX),
-                      static_cast<float>(nOriginY)};
+    const XFORM xf = {
+        fScale, 0, 0, fScale, static_cast<float>(nOriginX), static_cast<float>(nOriginY)};
     if (!SetGraphicsMode(hDC, GM_ADVANCED))
         return;
     m_bScaled = SetWorldTransform(hDC, &xf) != FALSE;
@@ -78,6 +78,39 @@ RECT DeviceSpace::Map(const RECT &rc) const
 {
     RECT out = {MapX(rc.left), MapY(rc.top), MapX(rc.right), MapY(rc.bottom)};
     return out;
+}
+
+StrokePen::StrokePen(HDC hDC, HPEN hOwn, int nPenStyle, int nWidth, COLORREF cr) : m_hDC(hDC)
+{
+    // The patterns GDI gives a one-pixel pen of each style.
+    static const DWORD kDash[] = {18, 6}, kDot[] = {3, 3}, kDashDot[] = {9, 6, 3, 6},
+                       kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    const DWORD *pPattern = nullptr;
+    DWORD nCount = 0;
+    switch (nPenStyle) {
+    case PS_DASH: pPattern = kDash, nCount = 2; break;
+    case PS_DOT: pPattern = kDot, nCount = 2; break;
+    case PS_DASHDOT: pPattern = kDashDot, nCount = 4; break;
+    case PS_DASHDOTDOT: pPattern = kDashDotDot, nCount = 6; break;
+    default: break;
+    }
+    XFORM xf;
+    // A wider pen draws solid whatever its style, at 1:1 too.
+    if (pPattern && nWidth <= 1 && ReadScale(hDC, &xf)) {
+        const LOGBRUSH lb = {BS_SOLID, cr, 0};
+        m_hScaled = ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT | PS_JOIN_MITER, 1,
+                                 &lb, nCount, pPattern);
+    }
+    HGDIOBJ hPen = m_hScaled ? m_hScaled : hOwn;
+    m_hOld = hPen ? SelectObject(hDC, hPen) : nullptr;
+}
+
+StrokePen::~StrokePen()
+{
+    if (m_hOld)
+        SelectObject(m_hDC, m_hOld);
+    if (m_hScaled)
+        DeleteObject(m_hScaled);
 }
 
 ScaledStroke::ScaledStroke(HDC hDC) : m_hDC(hDC)

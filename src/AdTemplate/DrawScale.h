@@ -48,6 +48,23 @@ private:
     bool m_bScaled = false;
 };
 
+// The pen of a line or a frame, selected for its lifetime. At 1:1 the object's own pen; under
+// a scale a thin dashed or dotted pen would turn solid once GDI widens it, so a geometric
+// pen with the same pattern, in template pixels, takes its place and the dashes grow with
+// the zoom.
+class StrokePen {
+public:
+    StrokePen(HDC hDC, HPEN hOwn, int nPenStyle, int nWidth, COLORREF cr);
+    ~StrokePen();
+    StrokePen(const StrokePen &) = delete;
+    StrokePen &operator=(const StrokePen &) = delete;
+
+private:
+    HDC m_hDC;
+    HPEN m_hScaled = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+};
+
 // Strokes under a scale. At 1:1 a one-pixel pen covers the pixel to the right of and below
 // its path; GDI centres a scaled pen on its path instead, and in the advanced mode a
 // rectangle takes in its right and bottom edges. This scope moves the path half a template

@@ -53,7 +53,8 @@ AxisTaps MakeTaps(int nSource, int nDest, int nFrom, int nTo)
             // Shrinking: every source pixel the destination pixel covers, by how much.
             const double a = d * dRatio, b = (d + 1) * dRatio;
             for (int i = static_cast<int>(a); i < nSource && i < b; ++i)
-                AddTap(axis.taps, i, (std::min<double>(b, i + 1) - std::max<double>(a, i)) / dRatio);
+                AddTap(axis.taps, i,
+                       (std::min<double>(b, i + 1) - std::max<double>(a, i)) / dRatio);
         }
     }
     axis.starts.push_back(axis.taps.size());
@@ -271,7 +272,8 @@ bool DrawScaledPictureKept(HDC hDC, HBITMAP hSource, const RECT &rcDest)
             return DrawScaledPicture(hDC, hSource, rcDest);
         const int nPartW = rcPart.right - rcPart.left, nPartH = rcPart.bottom - rcPart.top;
         DWORD *pBits = nullptr;
-        auto scaled = std::make_unique<gdi::GdiObject<HBITMAP>>(MakeDib(hDC, nPartW, nPartH, &pBits));
+        auto scaled =
+            std::make_unique<gdi::GdiObject<HBITMAP>>(MakeDib(hDC, nPartW, nPartH, &pBits));
         if (!scaled->Get())
             return DrawScaledPicture(hDC, hSource, rcDest);
         Resample(src, w, h, rcPart.left, rcPart.top, nPartW, nPartH, pBits);

@@ -125,8 +125,8 @@ public:
         RECT rc = {0, 0, 0, 0};
         if (m_hWnd)
             GetClientRect(m_hWnd, &rc);
-        const POINT a = pAnchor ? *pAnchor
-                                : POINT{(rc.right + Reserved) / 2, (rc.bottom + Reserved) / 2};
+        const POINT a =
+            pAnchor ? *pAnchor : POINT{(rc.right + Reserved) / 2, (rc.bottom + Reserved) / 2};
         // The anchor's template point to a fraction of a pixel, so that zooming in and out
         // again comes back to the same place.
         const double tx = (a.x - Reserved + (double)m_nScrollX) * 100.0 / m_nZoom;
@@ -187,8 +187,12 @@ protected:
         case WM_PAINT: OnPaint(wParam, lParam); return true;
         case WM_HSCROLL: OnHScroll(wParam, lParam); return true;
         case WM_VSCROLL: OnVScroll(wParam, lParam); return true;
-        case WM_MOUSEWHEEL: OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), LOWORD(wParam), lParam, false); return true;
-        case WM_MOUSEHWHEEL: OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), LOWORD(wParam), lParam, true); return true;
+        case WM_MOUSEWHEEL:
+            OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), LOWORD(wParam), lParam, false);
+            return true;
+        case WM_MOUSEHWHEEL:
+            OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), LOWORD(wParam), lParam, true);
+            return true;
         case WM_MBUTTONDOWN: BeginPan(PointOf(lParam)); return true;
         case WM_MBUTTONUP: EndPan(); return true;
         case WM_MOUSELEAVE:
@@ -199,6 +203,10 @@ protected:
         default: return false;
         }
     }
+
+    // Messages a canvas answers itself: DefWindowProcA would hand a wheel turn the canvas
+    // has used on to its parent.
+    static bool AnswersItself(UINT uMsg) { return uMsg == WM_MOUSEWHEEL || uMsg == WM_MOUSEHWHEEL; }
 
     static POINT PointOf(LPARAM lParam)
     {

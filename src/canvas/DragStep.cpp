@@ -36,7 +36,7 @@ bool LimitNearSide(const Axis &a, int &d, bool bResizing)
         *a.pLimited = true;
         return true;
     }
-    if (side < a.nViewNear && *a.pScroll > 0) {
+    if (side<a.nViewNear && * a.pScroll> 0) {
         *a.pScroll = std::max(0, *a.pScroll + ToScreen(side - a.nViewNear, a.nZoom));
         *a.pScrolled = true;
         return true;
@@ -67,9 +67,9 @@ DragResult ComputeDragStep(const DragInput &in)
     out.nScrollY = in.nScrollY;
     const RECT &r = in.rcObject;
     const int nZoom = in.nZoom > 0 ? in.nZoom : ZOOM_ACTUAL;
-    Axis h = {r.left,      r.right,        in.rcView.left, in.rcView.right,
-              &out.nScrollX, &out.bScrolled, &out.bLimited, nZoom};
-    Axis v = {r.top,       r.bottom,       in.rcView.top, in.rcView.bottom,
+    Axis h = {r.left,        r.right,        in.rcView.left, in.rcView.right,
+              &out.nScrollX, &out.bScrolled, &out.bLimited,  nZoom};
+    Axis v = {r.top,         r.bottom,       in.rcView.top, in.rcView.bottom,
               &out.nScrollY, &out.bScrolled, &out.bLimited, nZoom};
     int dx = in.nDx, dy = in.nDy;
     bool bUsesX = true, bUsesY = true;

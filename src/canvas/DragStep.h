@@ -7,10 +7,10 @@
 namespace canvas {
 
 struct DragInput {
-    int nMode;      // a HitCode other than HIT_NONE
-    RECT rcObject;  // template coordinates
-    int nDx, nDy;   // the movement to apply to rcObject, in template pixels
-    RECT rcView;    // the template area on screen
+    int nMode;               // a HitCode other than HIT_NONE
+    RECT rcObject;           // template coordinates
+    int nDx, nDy;            // the movement to apply to rcObject, in template pixels
+    RECT rcView;             // the template area on screen
     int nScrollX, nScrollY;  // in screen pixels
     int nZoom;               // percent; 0 counts as 100
 };

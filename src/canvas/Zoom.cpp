@@ -45,7 +45,8 @@ int ZoomToFit(int nContentW, int nContentH, int nAvailW, int nAvailH)
         return 0;
     const long long nByWidth = 100LL * nAvailW / nContentW;
     const long long nByHeight = 100LL * nAvailH / nContentH;
-    return ClampZoom(static_cast<int>(std::min<long long>(std::min(nByWidth, nByHeight), ZOOM_MAX)));
+    return ClampZoom(
+        static_cast<int>(std::min<long long>(std::min(nByWidth, nByHeight), ZOOM_MAX)));
 }
 
 int ToScreen(int t, int nZoom)

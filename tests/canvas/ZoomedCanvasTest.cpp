@@ -113,8 +113,8 @@ TEST_F(ZoomedCanvas, DragsAddUpTheWholeMovement)
     const struct {
         const char *what;
         int nZoom;
-        POINT grip;   // template point the press lands on
-        int nSteps;   // mouse moves of (sx, sy) screen pixels each
+        POINT grip;  // template point the press lands on
+        int nSteps;  // mouse moves of (sx, sy) screen pixels each
         int sx, sy;
         RECT expected;
     } cases[] = {
@@ -173,10 +173,12 @@ TEST_F(ZoomedCanvas, ZoomingKeepsThePointUnderTheAnchor)
         m_pEdit->SetZoom(nZoom, &anchor);
         const POINT after = m_pEdit->ClientToTemplate(anchor);
         // Unless the scroll range stops it (the view's left and top end at 0).
-        if (m_pEdit->GetScrollX() > 0)
+        if (m_pEdit->GetScrollX() > 0) {
             EXPECT_EQ(after.x, before.x) << nZoom;
-        if (m_pEdit->GetScrollY() > 0)
+        }
+        if (m_pEdit->GetScrollY() > 0) {
             EXPECT_EQ(after.y, before.y) << nZoom;
+        }
         EXPECT_EQ(m_pEdit->GetZoom(), nZoom);
     }
 }

@@ -36,9 +36,12 @@ public:
         POINT pt = ptClient;
         ClientToScreen(hWnd, &pt);
         SetModifiers(bCtrl, false);
-        MSG msg = {Ctl(IDC_CBADTYPE), WM_MOUSEWHEEL,
+        MSG msg = {Ctl(IDC_CBADTYPE),
+                   WM_MOUSEWHEEL,
                    MAKEWPARAM(bCtrl ? MK_CONTROL : 0, (WORD)(short)(nNotches * WHEEL_DELTA)),
-                   MAKELPARAM((WORD)(short)pt.x, (WORD)(short)pt.y), 0, pt};
+                   MAKELPARAM((WORD)(short)pt.x, (WORD)(short)pt.y),
+                   0,
+                   pt};
         m_pForm->RouteWheel(&msg);
         DispatchMessageA(&msg);
         SetModifiers(false, false);
@@ -83,13 +86,21 @@ TEST_F(ZoomWindow, EveryWayOfZoomingShowsInTheStatusBarAndOnTheCanvas)
         std::function<void()> act;
         const char *szStatus;
     } steps[] = {
-        {"Ctrl+wheel", [&] { Wheel(Canvas(), {300, 200}, 1, true); }, "Zoom: 150 %"},
+        {"Ctrl+wheel",
+         [&] {
+             Wheel(Canvas(), {300, 200}, 1, true);
+         },
+         "Zoom: 150 %"},
         {"Ctrl+plus", [&] { Shortcut(Canvas(), VK_OEM_PLUS, true); }, "Zoom: 200 %"},
         {"Ctrl+plus of the number pad", [&] { Shortcut(Canvas(), VK_ADD, true); }, "Zoom: 300 %"},
         {"Ctrl+minus", [&] { Shortcut(Canvas(), VK_OEM_MINUS, true); }, "Zoom: 200 %"},
         {"Ctrl+minus of the number pad", [&] { Shortcut(Canvas(), VK_SUBTRACT, true); },
          "Zoom: 150 %"},
-        {"Ctrl+wheel out", [&] { Wheel(Canvas(), {300, 200}, -2, true); }, "Zoom: 75 %"},
+        {"Ctrl+wheel out",
+         [&] {
+             Wheel(Canvas(), {300, 200}, -2, true);
+         },
+         "Zoom: 75 %"},
         {"Ctrl+0", [&] { Shortcut(Canvas(), '0', true); }, "Zoom: 100 %"},
         {"the View menu's Zoom In", [&] { Command(IDM_VIEW_ZOOMIN); }, "Zoom: 150 %"},
         {"the View menu's Actual Size", [&] { Command(IDM_VIEW_ZOOMACTUAL); }, "Zoom: 100 %"},
@@ -100,7 +111,9 @@ TEST_F(ZoomWindow, EveryWayOfZoomingShowsInTheStatusBarAndOnTheCanvas)
         // Both canvases show the one zoom, the ad unit's edge where the zoom puts it.
         EXPECT_EQ(m_pForm->GetAdPreview()->GetZoom(), Edit()->GetZoom()) << s.what;
         const int nExpected = ExpectedAdUnitEdge();
-        EXPECT_EQ(nExpected, AdEdit::RulerSize + canvas::ToScreen(Tpl()->GetAdSense()->GetPos()->left, Edit()->GetZoom()));
+        EXPECT_EQ(nExpected,
+                  AdEdit::RulerSize +
+                      canvas::ToScreen(Tpl()->GetAdSense()->GetPos()->left, Edit()->GetZoom()));
         EXPECT_EQ(AdUnitLeftEdgeOnScreen(), nExpected) << s.what;
     }
     EXPECT_EQ(AdUnitLeftEdgeOnScreen(), nEdgeAtActual);
@@ -237,8 +250,9 @@ TEST_F(ZoomWindow, MenuItemsShowTheirHintWhileTheMenuIsOpen)
         HMENU hPopup = GetSubMenu(hBar, i);
         for (int j = 0; j < GetMenuItemCount(hPopup); ++j) {
             const UINT nId = GetMenuItemID(hPopup, j);
-            if (nId != 0 && nId != static_cast<UINT>(-1))
+            if (nId != 0 && nId != static_cast<UINT>(-1)) {
                 EXPECT_NE(MenuHint(nId), nullptr) << nId;
+            }
         }
     }
 }

@@ -56,8 +56,8 @@ TEST(ScaledDraw, AOnePixelFrameLineIsTwoPixelsWideAt200)
     ExpectRect(canvas->BoundsOfOther(kWhite), 20, 20, 80, 60);
     const struct {
         const char *what;
-        RECT line;   // two pixels of black
-        RECT beside; // white inside it
+        RECT line;    // two pixels of black
+        RECT beside;  // white inside it
     } edges[] = {
         {"left", {20, 24, 22, 56}, {22, 24, 23, 56}},
         {"right", {78, 24, 80, 56}, {77, 24, 78, 56}},
@@ -181,4 +181,39 @@ TEST_F(ScaledPicture, TheMovingPictureKeepsItsResampledCopy)
         EXPECT_TRUE(canvas->AllOf(covered, kGreen)) << i;
     }
     EXPECT_EQ(render::LibraryDrawCalls() - nDecodes, 1);
+}
+
+// A dotted frame stays dotted when zoomed, as thick as scaled. (How long its dots are on
+// screen is the platform's: GDI scales a geometric pen's pattern with the transform on
+// Windows, Wine keeps it in device pixels.)
+TEST(ScaledDraw, DashedLinesKeepTheirPatternScaled)
+{
+    AdFrame frame;
+    frame.m_rcPos = {10, 10, 110, 40};
+    frame.m_nLineWidth = 1;
+    frame.m_nLineStyle = 3;  // dotted
+    frame.m_crLine = kBlack;
+    frame.m_crBack = kWhite;
+    auto count = [](const PixelCanvas &canvas, int y, int x0, int x1) {
+        int nBlack = 0, nRuns = 0;
+        bool bInRun = false;
+        for (int x = x0; x < x1; ++x) {
+            const bool bBlack = canvas.IsBlack(x, y);
+            nBlack += bBlack;
+            nRuns += bBlack && !bInRun;
+            bInRun = bBlack;
+        }
+        return std::make_pair(nBlack, nRuns);
+    };
+    // Along the top edge, away from the corners.
+    const auto at1 = count(*DrawAt(frame, 100), 10, 20, 100);
+    const auto at2 = count(*DrawAt(frame, 200), 20, 40, 200);
+    ASSERT_GT(at1.second, 5);
+    EXPECT_LT(at1.first, 80) << "dotted at 1:1";
+    // Dots and gaps, not a solid line; between about a third and two thirds of it black.
+    EXPECT_GE(at2.second, at1.second - 2);
+    EXPECT_GT(at2.first, 160 / 3);
+    EXPECT_LT(at2.first, 2 * 160 / 3);
+    // Two pixels thick.
+    EXPECT_EQ(count(*DrawAt(frame, 200), 21, 40, 200).first, at2.first);
 }

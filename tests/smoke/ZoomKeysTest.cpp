@@ -16,8 +16,8 @@ namespace {
 std::string StatusPart(HWND hStatus, int nPart, DWORD dwProcessId)
 {
     std::string text;
-    HANDLE hProcess = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                                  FALSE, dwProcessId);
+    HANDLE hProcess =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, dwProcessId);
     if (!hProcess)
         return "<no access>";
     void *pRemote = VirtualAllocEx(hProcess, nullptr, 512, MEM_COMMIT, PAGE_READWRITE);
