@@ -85,9 +85,12 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         // A paint of the whole template knows every picture still in use.
         ReleaseUnusedPictures(m_pTemplate);
-        const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
-        const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
-        DrawTemplateOrnamentsBut(m_pTemplate, pLive, hDC, ox, oy, false);
+        {
+            const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+            const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
+            DrawTemplateOrnamentsBut(m_pTemplate, pLive, hDC, ox, oy, false);
+        }
+        // Out of the scale again: a blit maps its source through the source's transform.
         m_scene.Keep(hDC, rcClient.right, rcClient.bottom, m_sceneKey);
     }
     const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);

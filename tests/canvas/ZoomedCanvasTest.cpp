@@ -257,3 +257,26 @@ TEST_F(ZoomedCanvas, RulersCountTemplatePixels)
     EXPECT_TRUE(shot->IsWhite(x200 + 5, nAxis - 1));
     EXPECT_TRUE(shot->IsBlack(x200 + 50, nAxis - 3));  // 225
 }
+
+// At every zoom a drag step shows the objects that stay put from the kept scene: what it
+// shows is what a paint drawing everything anew shows.
+TEST_F(ZoomedCanvas, TheKeptSceneIsTheSceneAtEveryZoom)
+{
+    AddFrame({120, 150, 190, 280}, RGB(255, 0, 0));
+    AddFrame({310, 180, 360, 240}, RGB(0, 160, 0));
+    m_tpl.SetCurrent(m_pText);
+    for (int nZoom : kZooms) {
+        m_pText->SetPos(&kText);
+        ZoomAt(nZoom);
+        const POINT grip = {250, 230};
+        Mouse(WM_LBUTTONDOWN, Client(grip));
+        Mouse(WM_MOUSEMOVE, Client(grip, 9, 5));   // a paint that draws the scene and keeps it
+        Mouse(WM_MOUSEMOVE, Client(grip, 17, 9));  // one that copies it
+        auto fromScene = Capture(Canvas());
+        m_pEdit->ForgetScene();
+        m_pEdit->Refresh();
+        auto drawnAnew = Capture(Canvas());
+        Mouse(WM_LBUTTONUP, Client(grip, 17, 9));
+        EXPECT_TRUE(fromScene->SameAs(*drawnAnew)) << nZoom;
+    }
+}
