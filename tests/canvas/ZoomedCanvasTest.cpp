@@ -280,3 +280,25 @@ TEST_F(ZoomedCanvas, TheKeptSceneIsTheSceneAtEveryZoom)
         EXPECT_TRUE(fromScene->SameAs(*drawnAnew)) << nZoom;
     }
 }
+
+// With Space held, the left button pulls the view instead of the object under it.
+TEST_F(ZoomedCanvas, SpaceAndDragPullsTheView)
+{
+    ZoomAt(400);
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SPACE] = 0x80;
+    SetKeyboardState(state);
+    const int sx = m_pEdit->GetScrollX(), sy = m_pEdit->GetScrollY();
+    const POINT grip = {250, 230};  // on the current object
+    Mouse(WM_LBUTTONDOWN, Client(grip));
+    Mouse(WM_MOUSEMOVE, Client(grip, -40, -25));
+    Mouse(WM_LBUTTONUP, Client(grip, -40, -25));
+    state[VK_SPACE] = 0;
+    SetKeyboardState(state);
+    EXPECT_EQ(m_pEdit->GetScrollX(), sx + 40);
+    EXPECT_EQ(m_pEdit->GetScrollY(), sy + 25);
+    EXPECT_TRUE(RectIs(*m_pText->GetPos(), kText));
+    EXPECT_TRUE(m_owner.dragBegun.empty());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
