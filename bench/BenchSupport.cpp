@@ -28,6 +28,19 @@ bool EncoderFor(const wchar_t *mime, CLSID *pClsid)
 
 }  // namespace
 
+GdiplusSession::GdiplusSession()
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    m_nToken = token;
+}
+
+GdiplusSession::~GdiplusSession()
+{
+    Gdiplus::GdiplusShutdown(static_cast<ULONG_PTR>(m_nToken));
+}
+
 double Now()
 {
     static LARGE_INTEGER freq = {};

@@ -73,6 +73,18 @@ double MedianOf(F f, const Effort &effort)
     return Median(samples);
 }
 
+// GDI+ started for the benchmark's lifetime (WritePicture needs it).
+class GdiplusSession {
+public:
+    GdiplusSession();
+    ~GdiplusSession();
+    GdiplusSession(const GdiplusSession &) = delete;
+    GdiplusSession &operator=(const GdiplusSession &) = delete;
+
+private:
+    unsigned long long m_nToken = 0;
+};
+
 // Folder of the running program, with a trailing backslash.
 std::string Folder();
 // A photo-like picture (smooth gradients with some noise) written as JPEG or PNG through

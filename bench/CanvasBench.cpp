@@ -3,8 +3,6 @@
 // unit, five pictures (JPEG and PNG) and five texts on a 1000 x 600 canvas. Needs a display
 // (Xvfb will do) and Pictra.dll beside the program.
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include "AdEdit.h"
 #include "AdTemplate/AdObjects.h"
@@ -41,10 +39,7 @@ LPARAM Client(int tx, int ty)
 
 int main()
 {
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
-
+    bench::GdiplusSession gdiplus;
     PictraUtil binding;
     PictureLibraryScope pictures(&binding);
     if (!binding.IsLoaded()) {
@@ -161,6 +156,5 @@ int main()
     DestroyWindow(hParent);
     for (const std::string &f : files)
         DeleteFileA(f.c_str());
-    Gdiplus::GdiplusShutdown(token);
     return 0;
 }

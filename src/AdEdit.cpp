@@ -3,6 +3,7 @@
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/DrawScale.h"
 #include "AdTemplate/PictraDrawCache.h"
 #include "AdTemplate/TemplateDraw.h"
 #include "AdTemplate/TemplateExport.h"
@@ -13,17 +14,6 @@
 #include <cstring>
 
 const char *const AdEdit::ClassName = "AdEdit_Class";
-
-namespace {
-
-POINT PointFromLParam(LPARAM lParam)
-{
-    // Signed halves: left of or above the window while the mouse is captured.
-    POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-    return pt;
-}
-
-}  // namespace
 
 AdEdit::AdEdit()
 {
@@ -55,7 +45,7 @@ bool AdEdit::Create(HWND hParent, const RECT *prc)
 bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT *plResult)
 {
     if (DispatchCommon(hWnd, uMsg, wParam, lParam))
-        return false;
+        return AnswersItself(uMsg);
     switch (uMsg) {
     case WM_LBUTTONDOWN: OnLButtonDown(wParam, lParam); break;
     case WM_LBUTTONUP: OnLButtonUp(wParam, lParam); break;
@@ -63,10 +53,7 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_MOUSEMOVE: OnMouseMove(wParam, lParam); break;
     case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<HWND>(lParam)); break;
     case WM_GETDLGCODE: *plResult = DLGC_WANTALLKEYS; return true;
-    case WM_KEYDOWN:
-        if (m_pOwner)
-            m_pOwner->OnCanvasKey(this, static_cast<UINT>(wParam), GetKeyState(VK_SHIFT) < 0);
-        break;
+    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: Refresh(); break;
     case WM_SETCURSOR:
@@ -83,20 +70,31 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
 // The objects that stay put come from the kept scene while it shows them as they are; the
 // current object (the one a drag or a nudge moves, drawn above the others) and the ad unit
 // (above everything) are drawn on every paint.
+//
+// At 100 % the objects draw with offsets, pixel for pixel; at any other zoom with offset 0
+// under a scaling transform whose origin carries the scroll position.
 void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
 {
-    const int ox = RulerSize - m_nScrollX;
-    const int oy = RulerSize - m_nScrollY;
+    const int nOriginX = RulerSize - m_nScrollX;
+    const int nOriginY = RulerSize - m_nScrollY;
     AdObj *pAdUnit = m_pTemplate->GetAdSense();
     AdObj *pLive = m_pTemplate->GetCurrent() != pAdUnit ? m_pTemplate->GetCurrent() : nullptr;
-    m_sceneKey.Take(m_pTemplate, pLive, ox, oy, rcClient.right, rcClient.bottom);
+    m_sceneKey.Take(m_pTemplate, pLive, nOriginX, nOriginY, rcClient.right, rcClient.bottom,
+                    m_nZoom);
     if (!m_scene.CopyTo(hDC, m_sceneKey)) {
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         // A paint of the whole template knows every picture still in use.
         ReleaseUnusedPictures(m_pTemplate);
-        DrawTemplateOrnamentsBut(m_pTemplate, pLive, hDC, ox, oy, false);
+        {
+            const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+            const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
+            DrawTemplateOrnamentsBut(m_pTemplate, pLive, hDC, ox, oy, false);
+        }
+        // Out of the scale again: a blit maps its source through the source's transform.
         m_scene.Keep(hDC, rcClient.right, rcClient.bottom, m_sceneKey);
     }
+    const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+    const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
     if (pLive) {
         MovingObjectPaint moving;
         pLive->SetOffset(ox, oy);
@@ -114,7 +112,7 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
         PaintObjects(hDC, rcClient);
     else
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_hRulerPen, m_hRulerFont);
+    canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_nZoom, m_hRulerPen, m_hRulerFont);
     if (GetFocus() == m_hWnd) {
         RECT rcFocus = {rcClient.left + RulerSize + 1, rcClient.top + RulerSize + 1,
                         rcClient.right - 1, rcClient.bottom - 1};
@@ -122,10 +120,18 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
     }
 }
 
-POINT AdEdit::ToTemplate(POINT ptClient) const
+// Hit-testing works on screen: the objects' rectangles at the zoom and the point in the
+// content area, so that the grips and the 1-pixel margin round thin objects keep their size
+// on screen at every zoom.
+POINT AdEdit::ToContent(POINT ptClient) const
 {
     POINT pt = {ptClient.x + m_nScrollX - RulerSize, ptClient.y + m_nScrollY - RulerSize};
     return pt;
+}
+
+bool AdEdit::Hits(const AdObj *pObj, POINT ptContent) const
+{
+    return canvas::HitsObject(canvas::ToScreen(*pObj->GetPos(), m_nZoom), ptContent);
 }
 
 // The ad unit wins wherever it lies, then the current object, then the others from the top
@@ -134,17 +140,17 @@ AdObj *AdEdit::HitTestObject(POINT ptClient)
 {
     if (!m_pTemplate)
         return nullptr;
-    const POINT t = ToTemplate(ptClient);
+    const POINT t = ToContent(ptClient);
     AdObj *pAdSense = m_pTemplate->GetAdSense();
-    if (pAdSense && canvas::HitsObject(*pAdSense->GetPos(), t))
+    if (pAdSense && Hits(pAdSense, t))
         return pAdSense;
     AdObj *pCurrent = m_pTemplate->GetCurrent();
-    if (pCurrent && canvas::HitsObject(*pCurrent->GetPos(), t))
+    if (pCurrent && Hits(pCurrent, t))
         return pCurrent;
     for (AdObj *pObj = m_pTemplate->GetLast(); pObj; pObj = m_pTemplate->GetPrev()) {
         if (pObj == pAdSense || pObj->IsSelected())
             continue;
-        if (canvas::HitsObject(*pObj->GetPos(), t))
+        if (Hits(pObj, t))
             return pObj;
     }
     return nullptr;
@@ -157,8 +163,8 @@ int AdEdit::HitTestHandle(AdObj *pObj, POINT ptClient)
     const AdKind *pKind = FindKind(pObj->GetType());
     if (!pKind || pKind->nDrag == DRAG_NONE)
         return canvas::HIT_NONE;
-    return canvas::HitTestBands(*pObj->GetPos(), ToTemplate(ptClient), m_bButtonDown,
-                                pKind->nDrag == DRAG_MOVE_AND_RESIZE);
+    return canvas::HitTestBands(canvas::ToScreen(*pObj->GetPos(), m_nZoom), ToContent(ptClient),
+                                m_bButtonDown, pKind->nDrag == DRAG_MOVE_AND_RESIZE);
 }
 
 void AdEdit::SetDragCursor(int nHitCode)
@@ -168,15 +174,21 @@ void AdEdit::SetDragCursor(int nHitCode)
 
 void AdEdit::OnLButtonDown(WPARAM, LPARAM lParam)
 {
-    const POINT p = PointFromLParam(lParam);
+    const POINT p = PointOf(lParam);
     if (GetFocus() != m_hWnd)
         SetFocus(m_hWnd);
+    // Space held down turns the left button into the hand that drags the view.
+    if (GetKeyState(VK_SPACE) < 0) {
+        BeginPan(p);
+        return;
+    }
     m_bButtonDown = true;
     AdObj *pObj = HitTestObject(p);
     m_nDragMode = pObj ? HitTestHandle(pObj, p) : canvas::HIT_NONE;
     // A press on an object that is not current starts nothing: the release selects it.
     if (m_nDragMode != canvas::HIT_NONE) {
-        m_ptLast = p;
+        m_ptPress = p;
+        m_rcPress = *pObj->GetPos();
         SetDragCursor(m_nDragMode);
         SetCapture(m_hWnd);
         if (m_pOwner)
@@ -191,6 +203,10 @@ bool AdEdit::OnSetCursor(UINT nHitTest)
 {
     if (nHitTest != HTCLIENT)
         return false;  // the scroll bars and the border keep their own cursors
+    if (IsPanning() || GetKeyState(VK_SPACE) < 0) {
+        SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+        return true;
+    }
     int nHitCode = m_nDragMode;
     if (!m_bButtonDown) {
         POINT p;
@@ -205,7 +221,10 @@ bool AdEdit::OnSetCursor(UINT nHitTest)
 
 void AdEdit::OnMouseMove(WPARAM, LPARAM lParam)
 {
-    const POINT p = PointFromLParam(lParam);
+    const POINT p = PointOf(lParam);
+    NotePointer(p);
+    if (IsPanning())
+        return;
     if (!m_bButtonDown) {
         // The cursor itself is set on WM_SETCURSOR.
         AdObj *pObj = HitTestObject(p);
@@ -217,7 +236,11 @@ void AdEdit::OnMouseMove(WPARAM, LPARAM lParam)
 
 void AdEdit::OnLButtonUp(WPARAM, LPARAM lParam)
 {
-    const POINT p = PointFromLParam(lParam);
+    const POINT p = PointOf(lParam);
+    if (IsPanning()) {
+        EndPan();
+        return;
+    }
     m_bButtonDown = false;
     if (m_nDragMode != canvas::HIT_NONE) {
         // A finished drag leaves the selection as it was.
@@ -238,7 +261,7 @@ void AdEdit::OnLButtonUp(WPARAM, LPARAM lParam)
 
 void AdEdit::OnLButtonDblClk(WPARAM, LPARAM lParam)
 {
-    const POINT p = PointFromLParam(lParam);
+    const POINT p = PointOf(lParam);
     m_bButtonDown = false;
     AdObj *pObj = HitTestObject(p);
     if (!pObj)
@@ -256,7 +279,10 @@ void AdEdit::OnLButtonDblClk(WPARAM, LPARAM lParam)
 // release will never reach us, so the drag ends here.
 void AdEdit::OnCaptureChanged(HWND hNewCapture)
 {
-    if (hNewCapture == m_hWnd || m_nDragMode == canvas::HIT_NONE)
+    if (hNewCapture == m_hWnd)
+        return;
+    EndPan();
+    if (m_nDragMode == canvas::HIT_NONE)
         return;
     m_bButtonDown = false;
     EndDrag();
@@ -269,31 +295,37 @@ void AdEdit::EndDrag()
         m_pOwner->OnDragEnd(this);
 }
 
+// Every step places the object anew: its rectangle at the press plus the mouse's whole
+// movement since then, divided by the zoom and rounded once, so that slow steps at a high
+// zoom add up and nothing drifts. Where a limit (the origin, the 2-pixel minimum) holds a
+// side back, the press is taken again from there: moving back then moves the object at once.
 void AdEdit::Drag(AdObj *pObj, POINT ptClient)
 {
-    const int dx = ptClient.x - m_ptLast.x;
-    const int dy = ptClient.y - m_ptLast.y;
-    m_ptLast = ptClient;
     if (!pObj)
         return;
-
     RECT rcClient;
     GetClientRect(m_hWnd, &rcClient);
     canvas::DragInput in = {};
     in.nMode = m_nDragMode;
-    in.rcObject = *pObj->GetPos();
-    in.nDx = dx;
-    in.nDy = dy;
-    in.rcView = {m_nScrollX, m_nScrollY, rcClient.right + m_nScrollX - RulerSize,
-                 rcClient.bottom + m_nScrollY - RulerSize};
+    in.rcObject = m_rcPress;
+    in.nDx = canvas::ToTemplateDistance(ptClient.x - m_ptPress.x, m_nZoom);
+    in.nDy = canvas::ToTemplateDistance(ptClient.y - m_ptPress.y, m_nZoom);
+    const POINT ptViewStart = ClientToTemplate(POINT{RulerSize, RulerSize});
+    const POINT ptViewEnd = ClientToTemplate(POINT{rcClient.right, rcClient.bottom});
+    in.rcView = {ptViewStart.x, ptViewStart.y, ptViewEnd.x, ptViewEnd.y};
     in.nScrollX = m_nScrollX;
     in.nScrollY = m_nScrollY;
+    in.nZoom = m_nZoom;
     const canvas::DragResult out = canvas::ComputeDragStep(in);
     // A scroll the limits asked for stays even when the object does not move; it shows at
     // the next repaint.
     m_nScrollX = out.nScrollX;
     m_nScrollY = out.nScrollY;
-    if (!out.bChanged)
+    if (out.bLimited) {
+        m_ptPress = ptClient;
+        m_rcPress = out.rcObject;
+    }
+    if (EqualRect(&out.rcObject, pObj->GetPos()))
         return;
 
     pObj->SetPos(&out.rcObject);
@@ -302,6 +334,20 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     if (m_pOwner)
         m_pOwner->OnObjectDragged(this, pObj);
     Refresh();
+}
+
+// Paging and the ends of the template are the canvas's own keys; the others go to its owner.
+void AdEdit::OnKeyDown(UINT nKey)
+{
+    switch (nKey) {
+    case VK_PRIOR: Scroll(SB_VERT, SB_PAGEUP); return;
+    case VK_NEXT: Scroll(SB_VERT, SB_PAGEDOWN); return;
+    case VK_HOME: Scroll(SB_VERT, SB_TOP); return;
+    case VK_END: Scroll(SB_VERT, SB_BOTTOM); return;
+    default: break;
+    }
+    if (m_pOwner)
+        m_pOwner->OnCanvasKey(this, nKey, GetKeyState(VK_SHIFT) < 0);
 }
 
 bool AdEdit::ExportImage(const char *szFileName, int nQuality)

@@ -75,7 +75,9 @@ private:
 
     void Paint(HDC hDC, const RECT &rcClient) override;
     void PaintObjects(HDC hDC, const RECT &rcClient);
-    POINT ToTemplate(POINT ptClient) const;
+    POINT ToContent(POINT ptClient) const;
+    bool Hits(const AdObj *pObj, POINT ptContent) const;
+    void OnKeyDown(UINT nKey);
     AdObj *HitTestObject(POINT ptClient);
     int HitTestHandle(AdObj *pObj, POINT ptClient);
     void Drag(AdObj *pObj, POINT ptClient);
@@ -87,7 +89,9 @@ private:
     HPEN m_hRulerPen = nullptr;
     HFONT m_hRulerFont = nullptr;
     HCURSOR m_hCursors[canvas::CURSOR_GROUP_COUNT] = {};
-    POINT m_ptLast = {0, 0};
+    // Where the drag's mouse movement is counted from, and the object's rectangle there.
+    POINT m_ptPress = {0, 0};
+    RECT m_rcPress = {0, 0, 0, 0};
     int m_nDragMode = canvas::HIT_NONE;
     bool m_bButtonDown = false;
     AdEditOwner *m_pOwner = nullptr;

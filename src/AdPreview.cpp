@@ -2,6 +2,7 @@
 
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/DrawScale.h"
 #include "canvas/CanvasWindow.h"
 #include "misc/GdiScope.h"
 
@@ -17,9 +18,22 @@ bool AdPreview::Create(HWND hParent, const RECT *prc)
 
 bool AdPreview::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT *)
 {
-    // Scrolling and painting only: the preview ignores the mouse, and its class cursor is
-    // the one it shows.
-    DispatchCommon(hWnd, uMsg, wParam, lParam);
+    // Scrolling, zooming, panning and painting only: a click selects nothing here.
+    if (DispatchCommon(hWnd, uMsg, wParam, lParam))
+        return AnswersItself(uMsg);
+    switch (uMsg) {
+    case WM_MOUSEMOVE: NotePointer(PointOf(lParam)); break;
+    case WM_LBUTTONDOWN:
+        if (GetKeyState(VK_SPACE) < 0)
+            BeginPan(PointOf(lParam));
+        break;
+    case WM_LBUTTONUP: EndPan(); break;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hWnd)
+            EndPan();
+        break;
+    default: break;
+    }
     return false;
 }
 
@@ -30,5 +44,9 @@ void AdPreview::Paint(HDC hDC, const RECT &rcClient)
         return;
     // The objects stack as on the page, whichever is current; the sample ads in the chosen
     // colours come last, above every other object.
-    canvas::DrawCanvasObjects(m_pTemplate, hDC, -m_nScrollX, -m_nScrollY, true, DRAW_LIST_ORDER);
+    // At 100 % with offsets, pixel for pixel; otherwise scaled, the scroll in the origin.
+    const ScaledDrawing scaled(hDC, m_nZoom, -m_nScrollX, -m_nScrollY);
+    const int ox = scaled.IsScaled() ? 0 : -m_nScrollX;
+    const int oy = scaled.IsScaled() ? 0 : -m_nScrollY;
+    canvas::DrawCanvasObjects(m_pTemplate, hDC, ox, oy, true, DRAW_LIST_ORDER);
 }

@@ -2,7 +2,10 @@
 
 #include <string.h>
 
+#include "canvas/Zoom.h"
 #include "misc/WinUtil.h"
+
+#include <stdio.h>
 
 namespace {
 
@@ -18,6 +21,7 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
     CopyText(settings.PubID, kDefaultSettingsPubID);
     settings.Startup = true;
     settings.RecoveryInterval = 30;
+    settings.Zoom = canvas::ZOOM_ACTUAL;
     // Without a path the profile functions would read the system folder's win.ini.
     if (!szIniPath || !szIniPath[0])
         return;
@@ -31,6 +35,10 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
     const int nInterval =
         static_cast<int>(GetPrivateProfileIntA(kSection, "RecoveryInterval", 30, szIniPath));
     settings.RecoveryInterval = nInterval < 1 ? 1 : nInterval > 30 ? 30 : nInterval;
+    // "Fit" (or anything else that is not a number) reads as 0.
+    const int nZoom =
+        static_cast<int>(GetPrivateProfileIntA(kSection, "Zoom", canvas::ZOOM_ACTUAL, szIniPath));
+    settings.Zoom = nZoom == ZoomFit ? ZoomFit : canvas::ClampZoom(nZoom);
 }
 
 bool SaveSettings(const AppSettings &settings, const char *szIniPath)
@@ -49,6 +57,10 @@ bool SaveSettings(const AppSettings &settings, const char *szIniPath)
     bOk = WritePrivateProfileStringA(kSection, "AsyncCode", settings.AsyncCode ? "1" : "0",
                                      szIniPath) != FALSE &&
           bOk;
+    char szZoom[16] = "Fit";
+    if (settings.Zoom != ZoomFit)
+        snprintf(szZoom, sizeof szZoom, "%d", canvas::ClampZoom(settings.Zoom));
+    bOk = WritePrivateProfileStringA(kSection, "Zoom", szZoom, szIniPath) != FALSE && bOk;
     return bOk;
 }
 

@@ -10,7 +10,13 @@ struct AppSettings {
     // Seconds between recovery copies of a modified template, 1 to 30; read only, from
     // "RecoveryInterval", for a setup that wants copies more often than every 30 seconds.
     int RecoveryInterval;
+    // The canvases' zoom in percent, 25 to 800, or ZoomFit; "Zoom", written as "Fit" or
+    // the percentage.
+    int Zoom;
 };
+
+// The Zoom of canvases that fit the whole template into their windows.
+const int ZoomFit = 0;
 
 // The publisher ID used when the settings name none.
 extern const char kDefaultSettingsPubID[];
@@ -18,8 +24,8 @@ extern const char kDefaultSettingsPubID[];
 // Clears the record, then reads section "Common" of the settings file at its full path,
 // with the defaults for whatever is missing.
 void LoadSettings(AppSettings &settings, const char *szIniPath);
-// Writes "PubID", "ChannelID", "Startup" and "AsyncCode" of section "Common"; other keys and sections
-// stay. False when the file could not be written.
+// Writes "PubID", "ChannelID", "Startup", "AsyncCode" and "Zoom" of section "Common"; other
+// keys and sections stay. False when the file could not be written.
 bool SaveSettings(const AppSettings &settings, const char *szIniPath);
 // "<program folder>ornamo.ini".
 const char *GetSettingsPath();

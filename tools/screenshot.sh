@@ -4,9 +4,11 @@
 #   page: edit (the default), preview or code, picked through the View menu's mnemonics;
 #         file-menu: the edit page with the File menu open; edit-menu: the Edit menu open
 #         after a click on the canvas and one arrow-key step of the current object;
-#         layout-check: the code page with Tools > Check Layout's window open beside it.
+#         layout-check: the code page with Tools > Check Layout's window open beside it;
+#         view-menu: the View menu open with its first zoom item under the mouse.
 # With ORNAMO_SHOT_DPI set (120, 144, 192, ...), the screen has that DPI: Wine has one DPI
 # for the whole system, so each DPI gets a Wine prefix of its own (wineprefix-shot-<dpi>).
+# ORNAMO_SHOT_ZOOM (a percentage or Fit) starts the canvases at that zoom.
 # With ORNAMO_SHOT_OPEN set to a template's path in the program folder (such as
 # 'Samples\leaderboard.atp'), the program starts with that template, as after a double-click.
 # The program runs from C:\Ornamo in the Wine prefix, with the built program folder's samples,
@@ -58,6 +60,7 @@ cp "$build/program/ornamo.exe" "$build/program/Pictra.dll" "$program/"
 cp -r "$build/program/Samples" "$program/"
 printf '[Common]\r\nStartup=0\r\n' >"$program/ornamo.ini"
 [ -n "${ORNAMO_SHOT_COPY:-}" ] && cp "$ORNAMO_SHOT_COPY" "$program/"
+[ -n "${ORNAMO_SHOT_ZOOM:-}" ] && printf 'Zoom=%s\r\n' "$ORNAMO_SHOT_ZOOM" >>"$program/ornamo.ini"
 
 open=()
 [ -n "${ORNAMO_SHOT_OPEN:-}" ] && open=("C:\\Ornamo\\$ORNAMO_SHOT_OPEN")
@@ -73,6 +76,7 @@ case "$page" in
   code) xdotool key --delay 200 alt+v g; sleep 1 ;;
   layout-check) xdotool key --delay 200 alt+v g alt+t l; sleep 1 ;;
   file-menu) xdotool key --delay 200 alt+f; sleep 1 ;;
+  view-menu) xdotool key --delay 200 alt+v Down Down Down Down; sleep 1 ;;
   edit-menu)
     # Low in the middle of the screen lies empty canvas: the click only gives it the focus.
     xdotool mousemove $((width / 2)) $((height - 100)) click 1

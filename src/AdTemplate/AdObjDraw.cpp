@@ -3,19 +3,23 @@
 #include "AdTemplate/AdObjects.h"
 
 #include "AdTemplate/AdDrawUtil.h"
+#include "AdTemplate/DrawScale.h"
 #include "AdTemplate/PictraDrawCache.h"
 #include "misc/GdiScope.h"
 
 using gdi::SelectScope;
 
+// The outline and its handles are editing marks: one pixel wide and four across on screen
+// at every zoom, at the scaled place of the object's edges.
 bool AdObj::DrawOutline(HDC hDC, bool bSelected)
 {
     if (!hDC)
         return false;
+    const DeviceSpace space(hDC);
     gdi::GdiObject<HPEN> pen(CreatePen(bSelected ? PS_SOLID : PS_DOT, 1, RGB(0, 0, 0)));
     SelectScope selectPen(hDC, pen.Get());
 
-    const RECT r = GetDrawRect(this);
+    const RECT r = space.Map(GetDrawRect(this));
     MoveToEx(hDC, r.left, r.top, nullptr);
     LineTo(hDC, r.left, r.bottom);
     MoveToEx(hDC, r.left, r.top, nullptr);
@@ -85,16 +89,21 @@ bool AdLine::Draw(HDC hDC, bool bNoOutline)
     if (!hDC)
         return false;
     PrepareGdi();
-    SelectScope pen(hDC, m_hPen);
+    const StrokePen pen(hDC, m_hPen, PenStyleFromCode(m_nStyle), m_nWidth, m_crLine);
     const POINT a = GetDrawPoint(this, m_ptStart);
     const POINT b = GetDrawPoint(this, m_ptEnd);
-    MoveToEx(hDC, a.x, a.y, nullptr);
-    LineTo(hDC, b.x, b.y);
+    {
+        const ScaledStroke stroke(hDC);
+        MoveToEx(hDC, a.x, a.y, nullptr);
+        LineTo(hDC, b.x, b.y);
+    }
     // A line shows its grips on its own points, never a rectangle.
     if (m_bSelected && !bNoOutline) {
-        DrawHandle(hDC, a.x, a.y);
-        DrawHandle(hDC, HalfWay(a.x, b.x), HalfWay(a.y, b.y));
-        DrawHandle(hDC, b.x, b.y);
+        const DeviceSpace space(hDC);
+        const POINT da = space.Map(a), db = space.Map(b);
+        DrawHandle(hDC, da.x, da.y);
+        DrawHandle(hDC, HalfWay(da.x, db.x), HalfWay(da.y, db.y));
+        DrawHandle(hDC, db.x, db.y);
     }
     return true;
 }
@@ -117,13 +126,16 @@ bool AdFrame::Draw(HDC hDC, bool bNoOutline)
         DrawOutline(hDC, m_bSelected);
     PrepareGdi();
     if (m_nFrameType == 1) {
-        SelectScope pen(hDC, m_hPen);
+        const StrokePen pen(hDC, m_hPen, PenStyleFromCode(m_nLineStyle), m_nLineWidth, m_crLine);
         SelectScope brush(hDC, m_hBrush);
+        const ScaledStroke stroke(hDC);
         const RECT r = GetDrawRect(this);
+        const int k = stroke.Inset();
         if (m_nRoundCorner > 0)
-            RoundRect(hDC, r.left, r.top, r.right, r.bottom, m_nRoundCorner, m_nRoundCorner);
+            RoundRect(hDC, r.left, r.top, r.right - k, r.bottom - k, m_nRoundCorner,
+                      m_nRoundCorner);
         else
-            Rectangle(hDC, r.left, r.top, r.right, r.bottom);
+            Rectangle(hDC, r.left, r.top, r.right - k, r.bottom - k);
     }
     return true;
 }

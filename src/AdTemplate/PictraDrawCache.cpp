@@ -4,7 +4,10 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/PictureRecording.h"
 #include "AdTemplate/PictureLibrary.h"
+#include "AdTemplate/PictureScaling.h"
+#include "AdTemplate/DrawScale.h"
 #include "misc/GdiScope.h"
+#include "misc/IntMath.h"
 
 #include <iterator>
 #include <set>
@@ -93,11 +96,18 @@ struct Entry {
     long long KeptBytes() const { return hBitmap ? Bytes() : 0; }
 };
 
+// Where a picture goes: its top-left corner in the DC's logical coordinates, and the device
+// space of a zoomed canvas, where the program resamples it instead of letting GDI stretch it.
+struct Target {
+    int x, y;
+    const DeviceSpace *pSpace;
+};
+
 class PictureCache {
 public:
     ~PictureCache() { Clear(); }
 
-    bool Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y);
+    bool Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, const Target &at);
     void KeepOnly(const std::set<std::string> &files);
     void Clear();
     int GetCount() const { return (int)m_entries.size(); }
@@ -110,8 +120,11 @@ private:
     using EntryMap = std::unordered_map<std::string, Entry>;
     void Remove(EntryMap::iterator it);
     bool MakeRoom(long long nBytes);
-    bool DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y);
-    bool DrawEntry(PictureLibrary *pUtil, const char *szFile, Entry &entry, HDC hDC, int x, int y);
+    bool DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, const Target &at);
+    bool DrawEntry(PictureLibrary *pUtil, const char *szFile, Entry &entry, HDC hDC,
+                   const Target &at);
+    bool Put(HDC hDC, const Target &at, HBITMAP hBitmap, int nWidth, int nHeight) const;
+    bool PutRecording(HDC hDC, const Target &at, const PictureRecording &recording) const;
 
     EntryMap m_entries;
     long long m_nBytes = 0;
@@ -128,8 +141,10 @@ PictureCache &TheCache()
 
 void PictureCache::Remove(EntryMap::iterator it)
 {
-    if (it->second.hBitmap)
+    if (it->second.hBitmap) {
+        ForgetScaledPicture(it->second.hBitmap);
         DeleteObject(it->second.hBitmap);
+    }
     m_nBytes -= it->second.KeptBytes();
     m_entries.erase(it);
 }
@@ -187,7 +202,8 @@ bool PictureCache::MakeRoom(long long nBytes)
 // Decodes the picture once, through a recording, and keeps what the library drew. The
 // library draws every pixel of the picture opaque, so the copy is what a direct draw would
 // give.
-bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y)
+bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC,
+                                 const Target &at)
 {
     Entry fresh = {};
     FileHold hold(szFile);
@@ -208,32 +224,58 @@ bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC 
     m_nBytes += fresh.KeptBytes();
     Entry &kept = m_entries[szFile] = fresh;
     if (!kept.hBitmap)
-        return recording.PlayAt(hDC, x, y);
+        return PutRecording(hDC, at, recording);
     // Copying the new bitmap costs less than playing the recording a second time.
-    return DrawEntry(pUtil, szFile, kept, hDC, x, y);
+    return DrawEntry(pUtil, szFile, kept, hDC, at);
+}
+
+// At 1:1 a copy; zoomed, resampled into the device rectangle the picture covers, through
+// the kept parts: a drag or a scroll resamples only when it reaches beyond them.
+bool PictureCache::Put(HDC hDC, const Target &at, HBITMAP hBitmap, int nWidth, int nHeight) const
+{
+    if (!at.pSpace->IsScaled()) {
+        gdi::MemoryDC memDC(hDC);
+        if (!memDC.Get())
+            return false;
+        gdi::SelectScope select(memDC.Get(), hBitmap);
+        return BitBlt(hDC, at.x, at.y, nWidth, nHeight, memDC.Get(), 0, 0, SRCCOPY) != FALSE;
+    }
+    const RECT rc = {at.x, at.y, AddClamped(at.x, nWidth), AddClamped(at.y, nHeight)};
+    return DrawScaledPictureKept(hDC, hBitmap, at.pSpace->Map(rc));
+}
+
+bool PictureCache::PutRecording(HDC hDC, const Target &at, const PictureRecording &recording) const
+{
+    if (!at.pSpace->IsScaled())
+        return recording.PlayAt(hDC, at.x, at.y);
+    gdi::GdiObject<HBITMAP> bitmap(recording.MakeBitmap(hDC));
+    if (!bitmap.Get())
+        return false;
+    // The copy dies here: no kept scaled copy may outlive it.
+    const RECT rc = {at.x, at.y, AddClamped(at.x, recording.Width()),
+                     AddClamped(at.y, recording.Height())};
+    return DrawScaledPicture(hDC, bitmap.Get(), at.pSpace->Map(rc));
 }
 
 bool PictureCache::DrawEntry(PictureLibrary *pUtil, const char *szFile, Entry &entry, HDC hDC,
-                             int x, int y)
+                             const Target &at)
 {
     if (entry.bDirect) {
         // Its size is known, so room can be made before decoding it again.
         if (MakeRoom(entry.Bytes())) {
             m_entries.erase(szFile);
-            return DrawFirstTime(pUtil, szFile, hDC, x, y);
+            return DrawFirstTime(pUtil, szFile, hDC, at);
         }
-        return pUtil->DrawImageOnDC(szFile, hDC, x, y);
+        if (at.pSpace->IsScaled())
+            return PutRecording(hDC, at, PictureRecording(pUtil, szFile));
+        return pUtil->DrawImageOnDC(szFile, hDC, at.x, at.y);
     }
     if (!entry.hBitmap)
         return false;
-    gdi::MemoryDC memDC(hDC);
-    if (!memDC.Get())
-        return pUtil->DrawImageOnDC(szFile, hDC, x, y);
-    gdi::SelectScope select(memDC.Get(), entry.hBitmap);
-    return BitBlt(hDC, x, y, entry.nWidth, entry.nHeight, memDC.Get(), 0, 0, SRCCOPY) != FALSE;
+    return Put(hDC, at, entry.hBitmap, entry.nWidth, entry.nHeight);
 }
 
-bool PictureCache::Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, int x, int y)
+bool PictureCache::Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, const Target &at)
 {
     FileStamp stamp;
     if (!GetFileStamp(szFile, &stamp))
@@ -244,9 +286,9 @@ bool PictureCache::Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, int 
         it = m_entries.end();
     }
     if (it == m_entries.end())
-        return DrawFirstTime(pUtil, szFile, hDC, x, y);
+        return DrawFirstTime(pUtil, szFile, hDC, at);
     it->second.nLastUse = ++m_nClock;
-    return DrawEntry(pUtil, szFile, it->second, hDC, x, y);
+    return DrawEntry(pUtil, szFile, it->second, hDC, at);
 }
 
 }  // namespace
@@ -256,7 +298,9 @@ bool DrawPictureFile(const char *szFile, HDC hDC, int x, int y)
     PictureLibrary *pUtil = GetPictureLibrary();
     if (!pUtil || !hDC || !szFile || !szFile[0])
         return false;
-    return TheCache().Draw(pUtil, szFile, hDC, x, y);
+    // A zoomed canvas draws in device pixels here: the picture is resampled, not stretched.
+    const DeviceSpace space(hDC);
+    return TheCache().Draw(pUtil, szFile, hDC, Target{x, y, &space});
 }
 
 void ReleaseUnusedPictures(AdSenseTemplate *pTemplate)

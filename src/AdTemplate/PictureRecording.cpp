@@ -2,6 +2,7 @@
 
 #include "AdTemplate/PictureLibrary.h"
 #include "misc/GdiScope.h"
+#include "misc/GdiUtil.h"
 
 PictureRecording::PictureRecording(PictureLibrary *pUtil, const char *szFile)
 {
@@ -49,15 +50,8 @@ HBITMAP PictureRecording::MakeBitmap(HDC hLike) const
 {
     if (!m_hMeta)
         return nullptr;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = m_nWidth;
-    bi.bmiHeader.biHeight = -m_nHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void *pBits = nullptr;
-    HBITMAP hBitmap = CreateDIBSection(hLike, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hBitmap = CreateDib32(hLike, m_nWidth, m_nHeight, &pBits);
     if (!hBitmap)
         return nullptr;
     gdi::MemoryDC memDC(hLike);

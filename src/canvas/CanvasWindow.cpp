@@ -7,6 +7,7 @@
 #include "AdTemplate/PictraDrawCache.h"
 #include "AdTemplate/TemplateDraw.h"
 #include "canvas/ScrollMath.h"
+#include "canvas/Zoom.h"
 
 namespace canvas {
 
@@ -60,13 +61,21 @@ bool UpdateScrollBar(HWND hWnd, int nBar, int nClient, int nReserved, int nConte
 
 }  // namespace
 
-bool UpdateScrollBars(HWND hWnd, AdSenseTemplate *pTemplate, int nReserved, int *pScrollX,
-                      int *pScrollY)
+SIZE TemplateContentSize(AdSenseTemplate *pTemplate)
 {
     int nRight = 0, nBottom = 0;
     pTemplate->GetSize(&nRight, &nBottom, true);
-    const int w = AddClamped(nRight < 0 ? 0 : nRight, pTemplate->GetMarginRight());
-    const int h = AddClamped(nBottom < 0 ? 0 : nBottom, pTemplate->GetMarginBottom());
+    SIZE size = {AddClamped(nRight < 0 ? 0 : nRight, pTemplate->GetMarginRight()),
+                 AddClamped(nBottom < 0 ? 0 : nBottom, pTemplate->GetMarginBottom())};
+    return size;
+}
+
+bool UpdateScrollBars(HWND hWnd, AdSenseTemplate *pTemplate, int nReserved, int nZoom,
+                      int *pScrollX, int *pScrollY)
+{
+    const SIZE content = TemplateContentSize(pTemplate);
+    const int w = ToScreen(content.cx, nZoom);
+    const int h = ToScreen(content.cy, nZoom);
     // Showing or hiding one bar resizes the client area (and re-enters through WM_SIZE), so
     // each bar reads the size afresh.
     RECT rc;
@@ -89,6 +98,21 @@ bool HandleScrollRequest(HWND hWnd, int nBar, WPARAM wParam, int nLineStep, int 
         nNew = nMax;
     if (nNew < 0)
         nNew = 0;
+    if (nNew == nOld)
+        return false;
+    SetScrollPos(hWnd, nBar, nNew, TRUE);
+    *pPos = nNew;
+    return true;
+}
+
+bool ScrollBarBy(HWND hWnd, int nBar, int nDelta, int *pPos)
+{
+    int nMin = 0, nMax = 0;
+    if (!GetScrollRange(hWnd, nBar, &nMin, &nMax))
+        return false;
+    const int nOld = GetScrollPos(hWnd, nBar);
+    const long long nWanted = (long long)nOld + nDelta;
+    const int nNew = nWanted < 0 ? 0 : nWanted > nMax ? nMax : static_cast<int>(nWanted);
     if (nNew == nOld)
         return false;
     SetScrollPos(hWnd, nBar, nNew, TRUE);

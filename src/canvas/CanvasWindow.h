@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include "AdTemplate/TemplateDraw.h"
+#include "canvas/CanvasView.h"
 #include "canvas/DoubleBuffer.h"
+#include "canvas/Zoom.h"
 
 class AdSenseTemplate;
 
@@ -44,16 +46,22 @@ bool RegisterCanvasClass(const char *szClassName, UINT uStyle, WNDPROC pfnWndPro
 // prc may be null for an empty rectangle. Null when no window results.
 HWND CreateCanvasWindow(const char *szClassName, HWND hParent, const RECT *prc, void *pParam);
 
-// Sets both bars to cover the template: its objects' right and bottom edges plus the right
-// and bottom margins, in the client area less nReserved pixels for a ruler on each axis. A
-// bar whose content fits is hidden and its position goes back to 0; a position beyond the
-// new end comes back to it. Answers true when a position had to change.
-bool UpdateScrollBars(HWND hWnd, AdSenseTemplate *pTemplate, int nReserved, int *pScrollX,
-                      int *pScrollY);
+// The template's extent in template pixels: its objects' right and bottom edges plus the
+// right and bottom margins, never below 0.
+SIZE TemplateContentSize(AdSenseTemplate *pTemplate);
+
+// Sets both bars to cover the template at nZoom (TemplateContentSize scaled), in the client
+// area less nReserved pixels for a ruler on each axis. A bar whose content fits is hidden
+// and its position goes back to 0; a position beyond the new end comes back to it.
+// Answers true when a position had to change.
+bool UpdateScrollBars(HWND hWnd, AdSenseTemplate *pTemplate, int nReserved, int nZoom,
+                      int *pScrollX, int *pScrollY);
 
 // Carries out a WM_HSCROLL/WM_VSCROLL request on one bar. Answers true when the position
 // moved; *pPos then holds it.
 bool HandleScrollRequest(HWND hWnd, int nBar, WPARAM wParam, int nLineStep, int *pPos);
+// Moves one bar by nDelta within its range. Answers true when the position moved.
+bool ScrollBarBy(HWND hWnd, int nBar, int nDelta, int *pPos);
 
 // The ornaments (DrawTemplateOrnaments) in the given order, then the ad unit above
 // everything: what both canvases show. The picture cache lets go of pictures the template
@@ -82,17 +90,22 @@ void PaintWholeClient(HWND hWnd, TPaint paint)
 void RepaintNow(HWND hWnd);
 
 // What the editing and preview canvases hold alike: their window, the template they show
-// (not owned) and how far it is scrolled. Reserved is the ruler width each axis gives up,
-// LineStep the pixels of one line-up or line-down request.
+// (not owned), its zoom and how far it is scrolled (in screen pixels). Reserved is the
+// ruler width each axis gives up, LineStep the template pixels of one line-up or line-down
+// request. Both scroll with the wheel (Shift or a touchpad's sideways wheel: across), pan
+// with a middle-button drag, and zoom with Ctrl+wheel, through their view owner when they
+// have one.
 template <int Reserved, int LineStep>
 class ScrolledCanvas {
 public:
     void SetTemplate(AdSenseTemplate *pTemplate) { m_pTemplate = pTemplate; }
+    void SetViewOwner(CanvasViewOwner *pOwner) { m_pViewOwner = pOwner; }
     void UpdateScrollBars()
     {
         if (!m_pTemplate || !m_hWnd)
             return;
-        if (canvas::UpdateScrollBars(m_hWnd, m_pTemplate, Reserved, &m_nScrollX, &m_nScrollY))
+        if (canvas::UpdateScrollBars(m_hWnd, m_pTemplate, Reserved, m_nZoom, &m_nScrollX,
+                                     &m_nScrollY))
             Refresh();
     }
     void Refresh() { RepaintNow(m_hWnd); }
@@ -100,6 +113,44 @@ public:
     HWND GetHandle() const { return m_hWnd; }
     int GetScrollX() const { return m_nScrollX; }
     int GetScrollY() const { return m_nScrollY; }
+    int GetZoom() const { return m_nZoom; }
+    // Shows the template at nZoom percent (held within the zoom's range). The template
+    // point under pAnchor (client coordinates; null: the middle of the template area) stays
+    // where it is on screen, as far as the scroll ranges allow.
+    void SetZoom(int nZoom, const POINT *pAnchor = nullptr)
+    {
+        nZoom = ClampZoom(nZoom);
+        if (nZoom == m_nZoom)
+            return;
+        RECT rc = {0, 0, 0, 0};
+        if (m_hWnd)
+            GetClientRect(m_hWnd, &rc);
+        const POINT a =
+            pAnchor ? *pAnchor : POINT{(rc.right + Reserved) / 2, (rc.bottom + Reserved) / 2};
+        // The anchor's template point to a fraction of a pixel, so that zooming in and out
+        // again comes back to the same place.
+        const double tx = (a.x - Reserved + (double)m_nScrollX) * 100.0 / m_nZoom;
+        const double ty = (a.y - Reserved + (double)m_nScrollY) * 100.0 / m_nZoom;
+        m_nZoom = nZoom;
+        m_nScrollX = ScrollFor(tx, a.x - Reserved);
+        m_nScrollY = ScrollFor(ty, a.y - Reserved);
+        UpdateScrollBars();
+        Refresh();
+    }
+    // The template point a client point shows.
+    POINT ClientToTemplate(POINT ptClient) const
+    {
+        POINT pt = {ToTemplate(ptClient.x - Reserved + m_nScrollX, m_nZoom),
+                    ToTemplate(ptClient.y - Reserved + m_nScrollY, m_nZoom)};
+        return pt;
+    }
+    // Where a template point lands in the client area.
+    POINT TemplateToClient(POINT ptTemplate) const
+    {
+        POINT pt = {ToScreen(ptTemplate.x, m_nZoom) + Reserved - m_nScrollX,
+                    ToScreen(ptTemplate.y, m_nZoom) + Reserved - m_nScrollY};
+        return pt;
+    }
 
 protected:
     ScrolledCanvas() = default;
@@ -111,7 +162,15 @@ protected:
     void Scroll(int nBar, WPARAM wParam)
     {
         int *pPos = nBar == SB_HORZ ? &m_nScrollX : &m_nScrollY;
-        if (HandleScrollRequest(m_hWnd, nBar, wParam, LineStep, pPos))
+        if (HandleScrollRequest(m_hWnd, nBar, wParam, LineStepAt(LineStep, m_nZoom), pPos))
+            Refresh();
+    }
+    // Scrolls by screen pixels, within the bars' ranges.
+    void ScrollBy(int dx, int dy)
+    {
+        bool bMoved = dx && ScrollBarBy(m_hWnd, SB_HORZ, dx, &m_nScrollX);
+        bMoved = (dy && ScrollBarBy(m_hWnd, SB_VERT, dy, &m_nScrollY)) || bMoved;
+        if (bMoved)
             Refresh();
     }
 
@@ -128,8 +187,72 @@ protected:
         case WM_PAINT: OnPaint(wParam, lParam); return true;
         case WM_HSCROLL: OnHScroll(wParam, lParam); return true;
         case WM_VSCROLL: OnVScroll(wParam, lParam); return true;
+        case WM_MOUSEWHEEL:
+            OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), LOWORD(wParam), lParam, false);
+            return true;
+        case WM_MOUSEHWHEEL:
+            OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), LOWORD(wParam), lParam, true);
+            return true;
+        case WM_MBUTTONDOWN: BeginPan(PointOf(lParam)); return true;
+        case WM_MBUTTONUP: EndPan(); return true;
+        case WM_MOUSELEAVE:
+            m_bTracking = false;
+            if (m_pViewOwner)
+                m_pViewOwner->OnCanvasPointer(m_hWnd, false, POINT{0, 0});
+            return true;
         default: return false;
         }
+    }
+
+    // Messages a canvas answers itself: DefWindowProcA would hand a wheel turn the canvas
+    // has used on to its parent.
+    static bool AnswersItself(UINT uMsg) { return uMsg == WM_MOUSEWHEEL || uMsg == WM_MOUSEHWHEEL; }
+
+    static POINT PointOf(LPARAM lParam)
+    {
+        // Signed halves: left of or above the window while the mouse is captured.
+        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+        return pt;
+    }
+
+    // A pan drags the view: the template follows the pointer until the button comes up.
+    void BeginPan(POINT ptClient)
+    {
+        m_bPanning = true;
+        m_ptPan = ptClient;
+        SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+        SetCapture(m_hWnd);
+    }
+    void PanTo(POINT ptClient)
+    {
+        const int dx = m_ptPan.x - ptClient.x, dy = m_ptPan.y - ptClient.y;
+        m_ptPan = ptClient;
+        ScrollBy(dx, dy);
+    }
+    void EndPan()
+    {
+        if (!m_bPanning)
+            return;
+        m_bPanning = false;
+        if (GetCapture() == m_hWnd)
+            ReleaseCapture();
+    }
+    bool IsPanning() const { return m_bPanning; }
+
+    // Every mouse move: the pointer's template point goes to the view owner while it is
+    // over the template area, and its leaving too.
+    void NotePointer(POINT ptClient)
+    {
+        if (m_bPanning)
+            PanTo(ptClient);
+        if (!m_pViewOwner)
+            return;
+        if (!m_bTracking) {
+            TRACKMOUSEEVENT tme = {sizeof tme, TME_LEAVE, m_hWnd, 0};
+            m_bTracking = TrackMouseEvent(&tme) != FALSE;
+        }
+        const bool bOver = ptClient.x >= Reserved && ptClient.y >= Reserved;
+        m_pViewOwner->OnCanvasPointer(m_hWnd, bOver, ClientToTemplate(ptClient));
     }
 
     virtual void OnCreate(WPARAM, LPARAM)
@@ -138,7 +261,12 @@ protected:
         m_nScrollY = 0;
     }
     virtual void OnDestroy(WPARAM, LPARAM) {}
-    virtual void OnSize(WPARAM, LPARAM) { UpdateScrollBars(); }
+    virtual void OnSize(WPARAM, LPARAM)
+    {
+        UpdateScrollBars();
+        if (m_pViewOwner)
+            m_pViewOwner->OnCanvasResized(m_hWnd);
+    }
     virtual void OnPaint(WPARAM, LPARAM)
     {
         PaintWholeClient(m_hWnd, [this](HDC hDC, const RECT &rc) { Paint(hDC, rc); });
@@ -152,6 +280,48 @@ protected:
     AdSenseTemplate *m_pTemplate = nullptr;
     int m_nScrollX = 0;
     int m_nScrollY = 0;
+    int m_nZoom = ZOOM_ACTUAL;
+
+private:
+    int ScrollFor(double t, int nScreenOffset) const
+    {
+        const double s = t * m_nZoom / 100.0 - nScreenOffset;
+        return s < 0 ? 0 : s > 2e9 ? 2000000000 : static_cast<int>(s + 0.5);
+    }
+    // Ctrl zooms around the pointer; Shift or the sideways wheel scroll across.
+    void OnWheel(int nDelta, UINT nKeys, LPARAM lParam, bool bSideways)
+    {
+        if (nKeys & MK_CONTROL) {
+            POINT pt = PointOf(lParam);  // screen coordinates
+            ScreenToClient(m_hWnd, &pt);
+            const int nSteps = m_zoomWheel.Add(nDelta);
+            if (!nSteps)
+                return;
+            if (m_pViewOwner)
+                m_pViewOwner->OnCanvasZoomSteps(m_hWnd, nSteps, pt);
+            else
+                SetZoom(NextZoomStep(m_nZoom, nSteps), &pt);
+            return;
+        }
+        RECT rc;
+        GetClientRect(m_hWnd, &rc);
+        const bool bAcross = bSideways || (nKeys & MK_SHIFT);
+        const int nVisible = (bAcross ? rc.right : rc.bottom) - Reserved;
+        const int nPixels = m_scrollWheel.AddPixels(nDelta, WheelPixelsPerNotch(nVisible));
+        // The wheel turned away from the user scrolls down; the sideways one to the right.
+        if (bSideways)
+            ScrollBy(nPixels, 0);
+        else if (bAcross)
+            ScrollBy(-nPixels, 0);
+        else
+            ScrollBy(0, -nPixels);
+    }
+
+    CanvasViewOwner *m_pViewOwner = nullptr;
+    WheelNotches m_zoomWheel, m_scrollWheel;
+    bool m_bPanning = false;
+    bool m_bTracking = false;
+    POINT m_ptPan = {0, 0};
 };
 
 }  // namespace canvas

@@ -1,6 +1,7 @@
 #include "canvas/DragStep.h"
 
 #include "canvas/HitTest.h"
+#include "canvas/Zoom.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ struct Axis {
     int nViewNear, nViewFar;
     int *pScroll;
     bool *pScrolled;
+    bool *pLimited;
+    int nZoom;
 
     // Scrolling shows an object that fits the view; one larger than the view (a photo) would
     // throw the view from one of its sides to the other at every step, so it scrolls nothing.
@@ -29,14 +32,16 @@ bool LimitNearSide(const Axis &a, int &d, bool bResizing)
     int side = a.nNear + d;
     if (side < 0) {
         d = -a.nNear;
+        *a.pLimited = true;
         return true;
     }
     if (bResizing && side > a.nFar - MIN_SIZE) {
         d = a.nFar - a.nNear - MIN_SIZE;
+        *a.pLimited = true;
         return true;
     }
-    if (side<a.nViewNear && * a.pScroll> 0 && a.FitsTheView()) {
-        *a.pScroll = std::max(0, *a.pScroll + side - a.nViewNear);
+    if (side < a.nViewNear && *a.pScroll > 0 && a.FitsTheView()) {
+        *a.pScroll = std::max(0, *a.pScroll + ToScreen(side - a.nViewNear, a.nZoom));
         *a.pScrolled = true;
         return true;
     }
@@ -48,10 +53,11 @@ void LimitFarSide(const Axis &a, int &d, bool bResizing)
     int side = a.nFar + d;
     if (bResizing && side < a.nNear + MIN_SIZE) {
         d = a.nNear + MIN_SIZE - a.nFar;
+        *a.pLimited = true;
         return;
     }
     if (side > a.nViewFar && a.FitsTheView()) {
-        *a.pScroll += side - a.nViewFar;
+        *a.pScroll += ToScreen(side - a.nViewFar, a.nZoom);
         *a.pScrolled = true;
     }
 }
@@ -64,11 +70,15 @@ DragResult ComputeDragStep(const DragInput &in)
     out.nScrollX = in.nScrollX;
     out.nScrollY = in.nScrollY;
     const RECT &r = in.rcObject;
-    Axis h = {r.left, r.right, in.rcView.left, in.rcView.right, &out.nScrollX, &out.bScrolled};
-    Axis v = {r.top, r.bottom, in.rcView.top, in.rcView.bottom, &out.nScrollY, &out.bScrolled};
+    const int nZoom = in.nZoom > 0 ? in.nZoom : ZOOM_ACTUAL;
+    Axis h = {r.left,        r.right,        in.rcView.left, in.rcView.right,
+              &out.nScrollX, &out.bScrolled, &out.bLimited,  nZoom};
+    Axis v = {r.top,         r.bottom,       in.rcView.top, in.rcView.bottom,
+              &out.nScrollY, &out.bScrolled, &out.bLimited, nZoom};
     int dx = in.nDx, dy = in.nDy;
     bool bUsesX = true, bUsesY = true;
     RECT n = r;
+    out.rcObject = r;
 
     switch (in.nMode) {
     case HIT_MOVE:
@@ -127,7 +137,8 @@ DragResult ComputeDragStep(const DragInput &in)
     }
 
     out.bChanged = (bUsesX && dx != 0) || (bUsesY && dy != 0);
-    out.rcObject = out.bChanged ? n : r;
+    // n is r itself on an axis whose movement the limits ate.
+    out.rcObject = n;
     return out;
 }
 

@@ -7,8 +7,9 @@
 namespace canvas {
 
 void SceneKey::Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nOffsetX,
-                    int nOffsetY, int nWidth, int nHeight)
+                    int nOffsetY, int nWidth, int nHeight, int nZoom)
 {
+    m_nZoom = nZoom;
     m_pTemplate = pTemplate;
     m_nOffsetX = nOffsetX;
     m_nOffsetY = nOffsetY;
@@ -25,7 +26,8 @@ void SceneKey::Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nO
 bool SceneKey::operator==(const SceneKey &o) const
 {
     if (m_pTemplate != o.m_pTemplate || m_nOffsetX != o.m_nOffsetX || m_nOffsetY != o.m_nOffsetY ||
-        m_nWidth != o.m_nWidth || m_nHeight != o.m_nHeight || m_marks.size() != o.m_marks.size())
+        m_nWidth != o.m_nWidth || m_nHeight != o.m_nHeight || m_nZoom != o.m_nZoom ||
+        m_marks.size() != o.m_marks.size())
         return false;
     for (size_t i = 0; i < m_marks.size(); ++i)
         if (m_marks[i].nSerial != o.m_marks[i].nSerial ||

@@ -9,7 +9,7 @@ class AdSenseTemplate;
 namespace canvas {
 
 // What a paint of the editing canvas showed, told apart from any other paint: the
-// template, where it was drawn and how large, and every object but the one drawn live by
+// template, where it was drawn, at which zoom and how large, and every object but the one drawn live by
 // its serial (a copy brought back by undo is another object) and rectangle, in drawing
 // order. Which object is live needs no mark of its own: another one makes the others differ,
 // and a copy of it taking its place (undo of a drag) leaves the scene as it was.
@@ -17,7 +17,7 @@ class SceneKey {
 public:
     // Reads the template; pLiveObject is left out of the scene (null: none).
     void Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nOffsetX, int nOffsetY,
-              int nWidth, int nHeight);
+              int nWidth, int nHeight, int nZoom = 100);
     bool operator==(const SceneKey &o) const;
 
 private:
@@ -26,7 +26,7 @@ private:
         RECT rc;
     };
     const AdSenseTemplate *m_pTemplate = nullptr;
-    int m_nOffsetX = 0, m_nOffsetY = 0, m_nWidth = 0, m_nHeight = 0;
+    int m_nOffsetX = 0, m_nOffsetY = 0, m_nWidth = 0, m_nHeight = 0, m_nZoom = 100;
     std::vector<Mark> m_marks;
 };
 

@@ -11,6 +11,7 @@
 #include "main/ChangeRecorder.h"
 #include "main/EditCommands.h"
 #include "main/MainPages.h"
+#include "main/StatusLine.h"
 #include "resource.h"
 
 HWND EditPage::Control(int nId) const
@@ -64,6 +65,13 @@ void EditPage::FillObjectList()
 void EditPage::SelectObjectInList(AdObj *pObj)
 {
     m_objectList.Select(pObj);
+    ShowCurrentObject();
+}
+
+void EditPage::ShowCurrentObject()
+{
+    if (m_pStatus)
+        m_pStatus->ShowObject(m_pHost->GetTemplate()->GetCurrent());
 }
 
 void EditPage::TakeCurrentObject()
@@ -72,6 +80,7 @@ void EditPage::TakeCurrentObject()
     if (!pObj)
         return;
     m_pHost->GetTemplate()->SetCurrent(pObj);
+    ShowCurrentObject();
     if (m_pEdit)
         m_pEdit->Refresh();
 }
@@ -88,6 +97,7 @@ void EditPage::OnObjectDragged(AdEdit *, AdObj *)
 {
     m_pChanges->NoteDragStep();
     m_pHost->SetModified(true, true);
+    ShowCurrentObject();
 }
 
 // A whole drag is one step, taken only when the object moved.

@@ -8,6 +8,7 @@ class AdObj;
 class ChangeRecorder;
 class EditCommands;
 class MainPages;
+class StatusLine;
 class TemplateHost;
 
 // The edit page: its lists of ad formats and of the template's objects, and what the
@@ -24,6 +25,10 @@ public:
     EditPage &operator=(const EditPage &) = delete;
 
     void SetCanvas(AdEdit *pEdit) { m_pEdit = pEdit; }
+    // Where the current object's name, place and size are shown (null: nowhere).
+    void SetStatusLine(StatusLine *pStatus) { m_pStatus = pStatus; }
+    // The status line shows the current object as it is now.
+    void ShowCurrentObject();
     void FillAdFormatList();
     // The list shows the format of the template on screen.
     void ShowAdFormat();
@@ -57,5 +62,6 @@ private:
     ChangeRecorder *m_pChanges;
     EditCommands *m_pCommands;
     AdEdit *m_pEdit = nullptr;
+    StatusLine *m_pStatus = nullptr;
     ObjectListView m_objectList;
 };

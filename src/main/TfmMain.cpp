@@ -128,6 +128,10 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             m_recent.Update(hPopup);
         return 0;
     }
+    case WM_MENUSELECT:
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+        return 0;
+    case WM_EXITMENULOOP: m_status.EndMenuHint(); return 0;
     case WM_TIMER:
         if (wParam == RecoveryTimerId)
             tmRecoveryTimer();
@@ -175,6 +179,10 @@ bool TfmMain::InitMainWindow()
     FAdEdit->SetOwner(&m_editPage);
     m_editPage.SetCanvas(FAdEdit);
     m_pages.SetCanvases(FAdEdit, FAdPreview);
+    m_status.Attach(GetStatusBar());
+    m_editPage.SetStatusLine(&m_status);
+    m_zoom.SetCanvases(FTemplate, FAdEdit, FAdPreview);
+    m_zoom.Restore(FSettings.Zoom);
     ShowAdColors();
     StartRecovery();
     return true;
@@ -184,12 +192,16 @@ void TfmMain::FormDestroy()
 {
     // Its findings point into the template.
     m_checkWindow.Close();
+    FSettings.Zoom = m_zoom.GetSetting();
     SaveSettings(FSettings, GetSettingsPath());
     m_recent.Files().Save(GetSettingsPath());
     m_recovery.OnWindowDestroyed();
     // The canvases still hold the template: they go first, with their windows.
     m_pages.DestroyPages();
+    m_zoom.SetCanvases(nullptr, nullptr, nullptr);
     m_editPage.SetCanvas(nullptr);
+    m_editPage.SetStatusLine(nullptr);
+    m_status.Attach(nullptr);
     FAdEdit = nullptr;
     FAdPreview = nullptr;
     delete FTemplate;
@@ -203,6 +215,8 @@ void TfmMain::RefreshViews()
 {
     if (!FTemplate)
         return;
+    // A fitting zoom follows the template's size (a new format, an object further out).
+    m_zoom.Refit();
     if (FAdEdit) {
         FAdEdit->UpdateScrollBars();
         FAdEdit->Refresh();
@@ -216,6 +230,7 @@ void TfmMain::RefreshViews()
     ShowLayoutCheck();
     m_codePage.IdEdits().Show();
     m_editPage.ShowAdFormat();
+    m_editPage.ShowCurrentObject();
 }
 
 void TfmMain::UpdateCaption()

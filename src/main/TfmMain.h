@@ -17,6 +17,8 @@
 #include "main/RecentMenu.h"
 #include "main/RecoveryKeeper.h"
 #include "main/StartupSequence.h"
+#include "main/StatusLine.h"
+#include "main/ViewZoom.h"
 
 class AdObj;
 class AdPreview;
@@ -69,6 +71,9 @@ public:
     // True when msg was the layout check window's Tab, Enter or Escape and went to it.
     bool IsCheckWindowMessage(MSG *pMsg) { return m_checkWindow.HandleDialogMessage(pMsg); }
     LayoutCheckWindow &GetCheckWindow() { return m_checkWindow; }
+    // A wheel turn goes to the canvas under the pointer, wherever the focus is: the list or
+    // button that has it would otherwise take it (a format list would change the format).
+    void RouteWheel(MSG *pMsg) const;
 
     // TemplateHost
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
@@ -119,6 +124,8 @@ public:
     HWND GetStatusBar() const { return m_pages.GetStatusBar(); }
     // The DPI the window is laid out for.
     int GetPagesDpi() const { return m_pages.GetDpi(); }
+    const StatusLine &GetStatusLine() const { return m_status; }
+    ViewZoom &GetViewZoom() { return m_zoom; }
     // A control of the frame or of any page by its ID.
     HWND Control(int nId) const { return m_hWnd ? m_pages.Control(nId) : nullptr; }
 
@@ -182,6 +189,13 @@ private:
     // Writes the preview page into the Temp folder and hands it to the shell.
     void miViewBrowserClick();
 
+    // MainZoom.cpp: the View menu's zoom and the status bar's menu hints.
+    void miViewZoomInClick() { m_zoom.ZoomIn(); }
+    void miViewZoomOutClick() { m_zoom.ZoomOut(); }
+    void miViewZoomActualClick() { m_zoom.ZoomActual(); }
+    void miViewZoomFitClick() { m_zoom.ZoomFit(); }
+    void OnMenuSelect(UINT nItem, UINT nFlags, HMENU hMenu);
+
     // The code page's handlers (the page is CodePage).
     // The posted check of an ID edit the focus left; false for any other message.
     bool HandleIdEditExit(UINT msg, WPARAM wParam);
@@ -234,6 +248,8 @@ private:
     CodePage m_codePage;
     RecentMenu m_recent;
     PreviewColors m_previewColors;
+    StatusLine m_status;
+    ViewZoom m_zoom{&m_status};
     FileCommands m_files;
     HACCEL m_hAccelerators = nullptr;
     RecoveryKeeper m_recovery;

@@ -29,6 +29,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
     // controls.
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        mainWindow.RouteWheel(&msg);
         if (mainWindow.FilterKey(&msg) || mainWindow.TranslateShortcut(&msg))
             continue;
         // The layout check's window is a dialog of its own beside the main window.

@@ -179,3 +179,34 @@ TEST(SettingsPath, IsTheIniFileBesideTheProgram)
 {
     EXPECT_EQ(testsupport::ExeFolder() + "ornamo.ini", GetSettingsPath());
 }
+
+TEST_F(SettingsFile, ZoomIsReadWithinItsRangeAndFitByName)
+{
+    const struct {
+        const char *szFile;
+        int nZoom;
+    } cases[] = {
+        {"[Common]\r\n", 100},
+        {"[Common]\r\nZoom=150\r\n", 150},
+        {"[Common]\r\nZoom=137\r\n", 137},
+        {"[Common]\r\nZoom=Fit\r\n", ZoomFit},
+        {"[Common]\r\nZoom=5\r\n", 25},
+        {"[Common]\r\nZoom=99999\r\n", 800},
+        {"[Common]\r\nZoom=-40\r\n", 25},
+    };
+    for (const auto &c : cases) {
+        Write(c.szFile);
+        EXPECT_EQ(Load().Zoom, c.nZoom) << c.szFile;
+    }
+}
+
+TEST_F(SettingsFile, ZoomSurvivesASaveAndLoad)
+{
+    for (int nZoom : {ZoomFit, 25, 100, 137, 800}) {
+        AppSettings settings = Load();
+        settings.Zoom = nZoom;
+        ASSERT_TRUE(SaveSettings(settings, m_path.c_str()));
+        EXPECT_EQ(Load().Zoom, nZoom);
+    }
+    EXPECT_NE(std::string::npos, Read().find("Zoom=800\r\n")) << Read();
+}

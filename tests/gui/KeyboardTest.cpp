@@ -22,20 +22,7 @@ public:
     // A key as the program's message loop meets it; true when a shortcut took it.
     bool Shortcut(UINT nKey, bool bCtrl, bool bShift, HWND hTarget = nullptr)
     {
-        SetModifiers(bCtrl, bShift);
-        MSG msg = {hTarget ? hTarget : Canvas(), WM_KEYDOWN, nKey, 0, 0, {0, 0}};
-        const bool bTaken = m_pForm->TranslateShortcut(&msg);
-        SetModifiers(false, false);
-        testsupport::PumpMessages();
-        return bTaken;
-    }
-    static void SetModifiers(bool bCtrl, bool bShift)
-    {
-        BYTE state[256] = {};
-        GetKeyboardState(state);
-        state[VK_CONTROL] = bCtrl ? 0x80 : 0;
-        state[VK_SHIFT] = bShift ? 0x80 : 0;
-        SetKeyboardState(state);
+        return MainWindowTest::Shortcut(hTarget ? hTarget : Canvas(), nKey, bCtrl, bShift);
     }
     RECT Pos(AdObj *pObj) const { return *pObj->GetPos(); }
     // A text object added to the template at rc.

@@ -75,6 +75,25 @@ void MainWindowTest::Command(int nId, int nNotifyCode)
     testsupport::PumpMessages();
 }
 
+bool MainWindowTest::Shortcut(HWND hTarget, UINT nKey, bool bCtrl, bool bShift)
+{
+    SetModifiers(bCtrl, bShift);
+    MSG msg = {hTarget, WM_KEYDOWN, nKey, 0, 0, {0, 0}};
+    const bool bTaken = m_pForm->TranslateShortcut(&msg);
+    SetModifiers(false, false);
+    testsupport::PumpMessages();
+    return bTaken;
+}
+
+void MainWindowTest::SetModifiers(bool bCtrl, bool bShift)
+{
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_CONTROL] = bCtrl ? 0x80 : 0;
+    state[VK_SHIFT] = bShift ? 0x80 : 0;
+    SetKeyboardState(state);
+}
+
 void MainWindowTest::PickListEntry(int nListId, int nIndex)
 {
     HWND hList = Ctl(nListId);

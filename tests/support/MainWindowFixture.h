@@ -40,6 +40,11 @@ public:
 
     // A command as the menu or a button sends it, then the queue is pumped.
     void Command(int nId, int nNotifyCode = 0);
+    // A key as the program's message loop meets it on its way to hTarget, with Ctrl and
+    // Shift held or not; true when a shortcut took it. The queue is pumped after.
+    bool Shortcut(HWND hTarget, UINT nKey, bool bCtrl, bool bShift = false);
+    // Ctrl and Shift as the keyboard state shows them to the thread.
+    static void SetModifiers(bool bCtrl, bool bShift);
     // Picks list entry nIndex as a person would.
     void PickListEntry(int nListId, int nIndex);
     // Types text into an edit and moves the focus to another control of the window.
