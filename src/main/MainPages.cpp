@@ -34,10 +34,23 @@ HWND CreateChild(HWND hParent, const char *szClass, const char *szText, DWORD dw
                            GetModuleHandleA(nullptr), nullptr);
 }
 
+template <class TCanvas>
+void FitCanvas(TCanvas *pCanvas, HWND hPanel)
+{
+    if (!pCanvas || !pCanvas->GetHandle() || !hPanel)
+        return;
+    RECT rc;
+    GetClientRect(hPanel, &rc);
+    MoveWindow(pCanvas->GetHandle(), 0, 0, rc.right, rc.bottom, FALSE);
+    pCanvas->UpdateScrollBars();
+}
+
+// Moves without repainting: a layout moves dozens of controls, and the window is repainted
+// once when all have moved.
 void MoveTo(HWND hControl, const mainlayout::ControlBox &box)
 {
     if (hControl)
-        MoveWindow(hControl, box.x, box.y, box.cx, box.cy, TRUE);
+        MoveWindow(hControl, box.x, box.y, box.cx, box.cy, FALSE);
 }
 
 }  // namespace
@@ -260,12 +273,12 @@ void MainPages::LayoutFrame()
     const mainlayout::FrameAreas areas = mainlayout::Areas(
         rcClient.right, rcClient.bottom, rcStatus.bottom - rcStatus.top, GetTabInsets(), m_nDpi);
     MoveWindow(m_hTabs, areas.rcTabs.left, areas.rcTabs.top, areas.rcTabs.right - areas.rcTabs.left,
-               areas.rcTabs.bottom - areas.rcTabs.top, TRUE);
+               areas.rcTabs.bottom - areas.rcTabs.top, FALSE);
     for (HWND hPage : m_hPages)
         MoveWindow(hPage, areas.rcPage.left, areas.rcPage.top,
                    areas.rcPage.right - areas.rcPage.left, areas.rcPage.bottom - areas.rcPage.top,
-                   TRUE);
-    InvalidateRect(m_hFrame, &areas.rcTopPanel, TRUE);
+                   FALSE);
+    RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainPages::LayoutPage(int nPage)
@@ -278,28 +291,17 @@ void MainPages::LayoutPage(int nPage)
     for (const mainlayout::ControlBox &box :
          mainlayout::PageAtDpi(layouts[nPage], rc.right, rc.bottom, m_nDpi))
         MoveTo(GetDlgItem(hPage, box.nId), box);
-    FitCanvasesToPanels();
+    FitCanvasToPanel(nPage);
+    RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// The canvases fill their panels at every size, and their scroll ranges follow.
-void MainPages::FitCanvasesToPanels()
+// A page's canvas fills its panel at every size, and its scroll ranges follow.
+void MainPages::FitCanvasToPanel(int nPage)
 {
-    struct {
-        HWND hCanvas;
-        int nPanelId;
-    } fits[] = {{m_pEdit ? m_pEdit->GetHandle() : nullptr, IDC_PNLEDIT},
-                {m_pPreview ? m_pPreview->GetHandle() : nullptr, IDC_PNLPREVIEW}};
-    for (const auto &fit : fits) {
-        if (!fit.hCanvas)
-            continue;
-        RECT rc;
-        GetClientRect(Control(fit.nPanelId), &rc);
-        MoveWindow(fit.hCanvas, 0, 0, rc.right, rc.bottom, TRUE);
-    }
-    if (m_pEdit)
-        m_pEdit->UpdateScrollBars();
-    if (m_pPreview)
-        m_pPreview->UpdateScrollBars();
+    if (nPage == PAGE_EDIT)
+        FitCanvas(m_pEdit, Control(IDC_PNLEDIT));
+    else if (nPage == PAGE_PREVIEW)
+        FitCanvas(m_pPreview, Control(IDC_PNLPREVIEW));
 }
 
 void MainPages::ShowPage(int nPage)

@@ -76,7 +76,7 @@ private:
     void OnFrameSize();
     static const UINT WM_LAYOUT_DUE = WM_APP + 2;
     void LayoutPage(int nPage);
-    void FitCanvasesToPanels();
+    void FitCanvasToPanel(int nPage);
     SIZE GetMinimumSize() const;
     HBRUSH OnControlColor(HDC hDC, HWND hControl);
     void PaintTopPanel();
