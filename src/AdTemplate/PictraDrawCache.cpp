@@ -238,7 +238,16 @@ bool PictureCache::Put(HDC hDC, const Target &at, HBITMAP hBitmap, int nWidth, i
         if (!memDC.Get())
             return false;
         gdi::SelectScope select(memDC.Get(), hBitmap);
-        return BitBlt(hDC, at.x, at.y, nWidth, nHeight, memDC.Get(), 0, 0, SRCCOPY) != FALSE;
+        // Only what the DC can show: a camera photo is many times the canvas, and copying it
+        // whole for every step of a drag would cost more than the step.
+        RECT rcPut = {at.x, at.y, at.x + nWidth, at.y + nHeight}, rcClip, rcShown;
+        if (GetClipBox(hDC, &rcClip) == ERROR)
+            rcShown = rcPut;
+        else if (!IntersectRect(&rcShown, &rcPut, &rcClip))
+            return true;
+        return BitBlt(hDC, rcShown.left, rcShown.top, rcShown.right - rcShown.left,
+                      rcShown.bottom - rcShown.top, memDC.Get(), rcShown.left - at.x,
+                      rcShown.top - at.y, SRCCOPY) != FALSE;
     }
     const RECT rc = {at.x, at.y, AddClamped(at.x, nWidth), AddClamped(at.y, nHeight)};
     return DrawScaledPictureKept(hDC, hBitmap, at.pSpace->Map(rc));
