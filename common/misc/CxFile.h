@@ -70,7 +70,10 @@ private:
 
     FILE *m_fp;
     bool m_bFailed;
+    static const size_t kBufferSize = 64 * 1024;
+
     long long m_nSize;          // size of a file opened for reading
+    long long m_nPos;           // read position, counted here rather than asked of the stream
     char m_szTarget[MAX_PATH];  // the file a replacing write will replace
     char m_szTemp[MAX_PATH];    // the new file of a replacing write, empty otherwise
     std::vector<std::string> m_createdFiles;

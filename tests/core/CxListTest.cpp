@@ -126,3 +126,30 @@ TEST(CxList, RemoveTakesFirstOfDuplicatesAndRemoveAllEmpties)
     EXPECT_EQ(list.GetFirst(), nullptr);
     EXPECT_EQ(list.GetAt(0), nullptr);
 }
+
+TEST(CxList, FindAnswersTheFirstHolderAsNodesComeAndGo)
+{
+    CxList list;
+    EXPECT_EQ(list.Find(&a), nullptr);
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&a);
+    list.Add(&c);
+    ASSERT_NE(list.Find(&a), nullptr);
+    EXPECT_EQ(list.Find(&a)->nIndex, 0u);
+    EXPECT_EQ(list.Find(&c)->nIndex, 3u);
+    // The later duplicate takes over when the first goes, and nothing is found once both went.
+    ASSERT_TRUE(list.Remove(&a));
+    ASSERT_NE(list.Find(&a), nullptr);
+    EXPECT_EQ(list.Find(&a)->nIndex, 1u);
+    EXPECT_EQ(list.Find(&a)->pData, &a);
+    ASSERT_TRUE(list.Remove(&a));
+    EXPECT_EQ(list.Find(&a), nullptr);
+    EXPECT_FALSE(list.Remove(&a));
+    EXPECT_EQ(list.Find(&b)->nIndex, 0u);
+    list.RemoveAll();
+    EXPECT_EQ(list.Find(&b), nullptr);
+    EXPECT_EQ(list.Find(&c), nullptr);
+    list.Add(&c);
+    EXPECT_EQ(list.Find(&c)->nIndex, 0u);
+}
