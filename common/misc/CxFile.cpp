@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "misc/Progress.h"
 #include "misc/ReplacementFile.h"
 
 CxFile::CxFile() : m_fp(nullptr), m_bFailed(false), m_nSize(0), m_nPos(0)
@@ -31,6 +32,7 @@ bool CxFile::Open(const char *szPath, const char *szMode)
     m_bFailed = false;
     m_nSize = 0;
     m_nPos = 0;
+    m_nNextReport = 0;
     if (szMode[0] == 'r' && _fseeki64(m_fp, 0, SEEK_END) == 0) {
         m_nSize = _ftelli64(m_fp);
         if (m_nSize < 0 || _fseeki64(m_fp, 0, SEEK_SET) != 0)
@@ -129,6 +131,15 @@ long long CxFile::GetRemaining() const
     return m_nSize - m_nPos;
 }
 
+void CxFile::Advance(DWORD dwSize)
+{
+    m_nPos += dwSize;
+    if (m_pProgress && m_nPos >= m_nNextReport) {
+        m_nNextReport = m_nPos + kReportBytes;
+        m_pProgress->Step(m_nPos, m_nSize);
+    }
+}
+
 bool CxFile::Fail()
 {
     m_bFailed = true;
@@ -152,7 +163,7 @@ bool CxFile::ReadBuf(void *szBuf, DWORD dwSize)
     // Checked first, so that a damaged file never leaves half a field behind.
     if (static_cast<long long>(dwSize) > GetRemaining() || fread(szBuf, 1, dwSize, m_fp) != dwSize)
         return Fail();
-    m_nPos += dwSize;
+    Advance(dwSize);
     return true;
 }
 
@@ -200,7 +211,7 @@ bool CxFile::Skip(DWORD dwSize)
         return false;
     if (static_cast<long long>(dwSize) > GetRemaining() || _fseeki64(m_fp, dwSize, SEEK_CUR) != 0)
         return Fail();
-    m_nPos += dwSize;
+    Advance(dwSize);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "AdTemplate/Pictra.h"
 #include "AdTemplate/PictureLibrary.h"
 #include "misc/CxFile.h"
+#include "misc/Progress.h"
 
 #include <cstring>
 #include <memory>
@@ -70,7 +71,7 @@ bool IsTemplateFile(const char *szFile)
     return file.Open(szFile, "rb") && ReadFileTag(&file);
 }
 
-bool AdSenseTemplate::Open(const char *szFile)
+bool AdSenseTemplate::Open(const char *szFile, Progress *pProgress)
 {
     if (!m_pFile || !szFile || strlen(szFile) >= sizeof(m_szFile))
         return false;
@@ -79,6 +80,7 @@ bool AdSenseTemplate::Open(const char *szFile)
     strcpy(szPath, szFile);
     if (!m_pFile->Open(szPath, "rb"))
         return false;
+    m_pFile->SetProgress(pProgress);
 
     // Everything goes to locals first.
     int margins[4];
@@ -110,6 +112,7 @@ bool AdSenseTemplate::Open(const char *szFile)
             objects.push_back(std::move(pObj));
     }
     m_pFile->Close();
+    m_pFile->SetProgress(nullptr);
     if (!bOk) {
         // Picture copies unpacked on the way are no one's now, and their names go back.
         m_pFile->DeleteCreatedFiles(DeleteTempCopy);
@@ -133,21 +136,21 @@ bool AdSenseTemplate::Open(const char *szFile)
     return true;
 }
 
-bool AdSenseTemplate::SaveAs(const char *szFile)
+bool AdSenseTemplate::SaveAs(const char *szFile, Progress *pProgress)
 {
     if (!szFile || strlen(szFile) >= sizeof(m_szFile))
         return false;
     // Save passes m_szFile itself.
     char szPath[sizeof(m_szFile)];
     strcpy(szPath, szFile);
-    if (!SaveCopy(szPath))
+    if (!SaveCopy(szPath, pProgress))
         return false;
     strcpy(m_szFile, szPath);
     m_bModified = false;
     return true;
 }
 
-bool AdSenseTemplate::SaveCopy(const char *szPath)
+bool AdSenseTemplate::SaveCopy(const char *szPath, Progress *pProgress)
 {
     if (!m_pFile || !m_pAdSense || !szPath || strlen(szPath) >= sizeof(m_szFile))
         return false;
@@ -168,9 +171,13 @@ bool AdSenseTemplate::SaveCopy(const char *szPath)
     for (const char *sz : m_szReserved)
         bOk = bOk && m_pFile->WriteString(sz, TEMPLATE_RESERVED_TEXT_SIZE);
     bOk = bOk && m_pAdSense->Save(m_pFile);
+    int nWritten = 0;
     for (AdObj *pObj = GetFirst(); bOk && pObj; pObj = GetNext()) {
-        if (HasFileRecord(*pObj))
-            bOk = m_pFile->WriteInt(pObj->GetType()) && pObj->Save(m_pFile);
+        if (!HasFileRecord(*pObj))
+            continue;
+        bOk = m_pFile->WriteInt(pObj->GetType()) && pObj->Save(m_pFile);
+        if (pProgress)
+            pProgress->Step(++nWritten, nCount);
     }
     if (!bOk || !m_pFile->Commit()) {
         m_pFile->Close();
@@ -189,7 +196,7 @@ const Pictra *AdSenseTemplate::FindLostPicture()
     return nullptr;
 }
 
-bool AdSenseTemplate::Save()
+bool AdSenseTemplate::Save(Progress *pProgress)
 {
-    return SaveAs(m_szFile);
+    return SaveAs(m_szFile, pProgress);
 }
