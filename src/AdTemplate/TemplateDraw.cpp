@@ -3,14 +3,19 @@
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "misc/IntMath.h"
+#include "misc/Progress.h"
 
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                           bool bNoOutline, DrawOrder nOrder)
+                           bool bNoOutline, DrawOrder nOrder, Progress *pProgress)
 {
     // The ad unit is the canvases' to draw, above everything else.
     const AdObj *pAdUnit = pTemplate->GetAdSense();
     AdObj *pCurrent = nOrder == DRAW_CURRENT_LAST ? pTemplate->GetCurrent() : nullptr;
+    const long long nCount = pProgress ? pTemplate->GetCount() : 0;
+    long long nDrawn = 0;
     for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
+        if (pProgress)
+            pProgress->Step(nDrawn++, nCount);
         if (pObj == pAdUnit || pObj == pCurrent)
             continue;
         pObj->SetOffset(nOffsetX, nOffsetY);
@@ -22,7 +27,7 @@ void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, in
     }
 }
 
-void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC)
+void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC, Progress *pProgress)
 {
     if (!pTemplate || !hDC)
         return;
@@ -32,5 +37,5 @@ void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC)
                    ClampToInt((long long)rcPicture.bottom - rcPicture.top)};
     FillRect(hDC, &rcFill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     DrawTemplateOrnaments(pTemplate, hDC, ClampToInt(-(long long)rcPicture.left),
-                          ClampToInt(-(long long)rcPicture.top), true, DRAW_LIST_ORDER);
+                          ClampToInt(-(long long)rcPicture.top), true, DRAW_LIST_ORDER, pProgress);
 }
