@@ -79,11 +79,11 @@ private:
     static const size_t kBufferSize = 64 * 1024;
     static const long long kReportBytes = 64 * 1024;
 
-    long long m_nSize;          // size of a file opened for reading
-    long long m_nPos;           // read position, counted here rather than asked of the stream
+    long long m_nSize;  // size of a file opened for reading
+    long long m_nPos;   // read position, counted here rather than asked of the stream
     Progress *m_pProgress = nullptr;
     long long m_nNextReport = 0;  // the read position of the next progress report
-    char m_szTarget[MAX_PATH];  // the file a replacing write will replace
-    char m_szTemp[MAX_PATH];    // the new file of a replacing write, empty otherwise
+    char m_szTarget[MAX_PATH];    // the file a replacing write will replace
+    char m_szTemp[MAX_PATH];      // the new file of a replacing write, empty otherwise
     std::vector<std::string> m_createdFiles;
 };

@@ -73,7 +73,7 @@ void BusyProgress::ShowProgress(long long nDone, long long nTotal)
 void BusyProgress::AnswerWaitingMessages()
 {
     MSG msg;
-    for (int i = 0; i < kMaxPaintsPerAnswer && PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
-         ++i)
+    for (int i = 0;
+         i < kMaxPaintsPerAnswer && PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i)
         DispatchMessageA(&msg);
 }

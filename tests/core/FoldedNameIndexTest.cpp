@@ -55,12 +55,9 @@ TEST(FoldedNameIndex, FindsNamesAsStricmpComparesThem)
         const char *szName;
         bool bFound;
     } cases[] = {
-        {"C:\\Ornamo\\Temp\\temp001.JPG", true},
-        {"c:\\ornamo\\temp\\TEMP001.jpg", true},
-        {"C:\\Ornamo\\Temp\\temp001.JPG ", false},
-        {"C:\\Ornamo\\Temp\\temp001.JP", false},
-        {"C:\\Ornamo\\Temp\\temp0001.JPG", false},
-        {"", false},
+        {"C:\\Ornamo\\Temp\\temp001.JPG", true},   {"c:\\ornamo\\temp\\TEMP001.jpg", true},
+        {"C:\\Ornamo\\Temp\\temp001.JPG ", false}, {"C:\\Ornamo\\Temp\\temp001.JP", false},
+        {"C:\\Ornamo\\Temp\\temp0001.JPG", false}, {"", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(list.Has(c.szName), c.bFound) << c.szName;

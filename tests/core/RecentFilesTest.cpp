@@ -93,10 +93,10 @@ TEST(RecentMenu, TheShellHearsOfAFileOnlyWhenItComesToTheTop)
         {"C:\\t\\a.atp", true},   // new to the list
         {"C:\\t\\a.atp", false},  // saved again: already at the top
         {"c:\\T\\A.ATP", false},  // the same file, typed otherwise
-        {"C:\\t\\b.atp", true},
+        {"C:\\t\\b.atp", true},   // another file
         {"C:\\t\\a.atp", true},   // back to the top from below
-        {"C:\\t\\a.atp", false},
-        {"", false},
+        {"C:\\t\\a.atp", false},  // at the top again
+        {"", false},              // no file
     };
     for (const auto &step : steps) {
         const size_t nBefore = s_announced.size();

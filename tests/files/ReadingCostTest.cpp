@@ -74,9 +74,9 @@ struct Counted {
     void *pCounted;
 };
 
-#define COUNTED(name, member, counted)                                                            \
+#define COUNTED(name, member, counted)                                                             \
     {                                                                                              \
-        name, reinterpret_cast<void **>(&real.member), reinterpret_cast<void *>(&counted)         \
+        name, reinterpret_cast<void **>(&real.member), reinterpret_cast<void *>(&counted)          \
     }
 const Counted kCounted[] = {
     COUNTED("fgetpos", pFgetpos, CountedFgetpos),

@@ -32,9 +32,8 @@ public:
     void Stop()
     {
         m_bStop = true;
-        while (m_hThread &&
-               MsgWaitForMultipleObjects(1, &m_hThread, FALSE, INFINITE, QS_SENDMESSAGE) !=
-                   WAIT_OBJECT_0) {
+        while (m_hThread && MsgWaitForMultipleObjects(1, &m_hThread, FALSE, INFINITE,
+                                                      QS_SENDMESSAGE) != WAIT_OBJECT_0) {
             MSG msg;
             PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
         }
@@ -132,8 +131,10 @@ TEST_F(LongOperationTest, OpenAndSaveShowProgressAnswerAndRefuseToClose)
         const char *szWhat;
         bool (*run)(TfmMain &form, const std::string &path);
     } operations[] = {
-        {"Opening template", [](TfmMain &form, const std::string &p) { return form.OpenTemplate(p.c_str()); }},
-        {"Saving template", [](TfmMain &form, const std::string &p) { return form.WriteTemplate(p.c_str()); }},
+        {"Opening template",
+         [](TfmMain &form, const std::string &p) { return form.OpenTemplate(p.c_str()); }},
+        {"Saving template",
+         [](TfmMain &form, const std::string &p) { return form.WriteTemplate(p.c_str()); }},
     };
     for (const auto &op : operations) {
         SCOPED_TRACE(op.szWhat);
