@@ -126,6 +126,9 @@ private:
     AdObj *m_pCurrent;
     AdSense *m_pAdSense;
     CxFile *m_pFile;
+    // While a read or write runs: a long one lets its window answer messages, and what they
+    // run (a recovery copy at the session's end) must not take the file object over.
+    bool m_bFileInUse = false;
     bool m_bModified;
     // Result buffers of MakeName and GetCode, one per template.
     char m_szMadeName[AD_NAME_SIZE + 16];

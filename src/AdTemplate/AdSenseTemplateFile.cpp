@@ -31,6 +31,18 @@ bool ReadFileTag(CxFile *pFile)
            memcmp(tag, kFileTag, sizeof(tag)) == 0;
 }
 
+// Marks the template's file object in use for a scope.
+class FileUse {
+public:
+    explicit FileUse(bool &bInUse) : m_bInUse(bInUse) { m_bInUse = true; }
+    ~FileUse() { m_bInUse = false; }
+    FileUse(const FileUse &) = delete;
+    FileUse &operator=(const FileUse &) = delete;
+
+private:
+    bool &m_bInUse;
+};
+
 // A new object for a record of the file; null for a code no record may carry (the ad unit's
 // record has its own place ahead of them).
 AdObj *NewObjectOfRecord(int nType)
@@ -73,8 +85,9 @@ bool IsTemplateFile(const char *szFile)
 
 bool AdSenseTemplate::Open(const char *szFile, Progress *pProgress)
 {
-    if (!m_pFile || !szFile || strlen(szFile) >= sizeof(m_szFile))
+    if (!m_pFile || m_bFileInUse || !szFile || strlen(szFile) >= sizeof(m_szFile))
         return false;
+    FileUse use(m_bFileInUse);
     // The caller may pass m_szFile itself.
     char szPath[sizeof(m_szFile)];
     strcpy(szPath, szFile);
@@ -152,14 +165,17 @@ bool AdSenseTemplate::SaveAs(const char *szFile, Progress *pProgress)
 
 bool AdSenseTemplate::SaveCopy(const char *szPath, Progress *pProgress)
 {
-    if (!m_pFile || !m_pAdSense || !szPath || strlen(szPath) >= sizeof(m_szFile))
+    if (!m_pFile || m_bFileInUse || !m_pAdSense || !szPath || strlen(szPath) >= sizeof(m_szFile))
         return false;
+    FileUse use(m_bFileInUse);
 
-    // The count is of the records actually written after the placeholder's.
-    int nCount = 0;
+    // The records written after the placeholder's, taken first: while a progress answers
+    // messages a paint may walk the list with its cursor.
+    std::vector<AdObj *> records;
     for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext())
         if (HasFileRecord(*pObj))
-            ++nCount;
+            records.push_back(pObj);
+    const int nCount = static_cast<int>(records.size());
 
     if (FindLostPicture() || !m_pFile->OpenReplacing(szPath))
         return false;
@@ -171,13 +187,10 @@ bool AdSenseTemplate::SaveCopy(const char *szPath, Progress *pProgress)
     for (const char *sz : m_szReserved)
         bOk = bOk && m_pFile->WriteString(sz, TEMPLATE_RESERVED_TEXT_SIZE);
     bOk = bOk && m_pAdSense->Save(m_pFile);
-    int nWritten = 0;
-    for (AdObj *pObj = GetFirst(); bOk && pObj; pObj = GetNext()) {
-        if (!HasFileRecord(*pObj))
-            continue;
-        bOk = m_pFile->WriteInt(pObj->GetType()) && pObj->Save(m_pFile);
+    for (int i = 0; bOk && i < nCount; ++i) {
+        bOk = m_pFile->WriteInt(records[i]->GetType()) && records[i]->Save(m_pFile);
         if (pProgress)
-            pProgress->Step(++nWritten, nCount);
+            pProgress->Step(i + 1, nCount);
     }
     if (!bOk || !m_pFile->Commit()) {
         m_pFile->Close();

@@ -5,17 +5,23 @@
 #include "misc/IntMath.h"
 #include "misc/Progress.h"
 
+#include <vector>
+
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
                            bool bNoOutline, DrawOrder nOrder, Progress *pProgress)
 {
     // The ad unit is the canvases' to draw, above everything else.
     const AdObj *pAdUnit = pTemplate->GetAdSense();
     AdObj *pCurrent = nOrder == DRAW_CURRENT_LAST ? pTemplate->GetCurrent() : nullptr;
-    const long long nCount = pProgress ? pTemplate->GetCount() : 0;
-    long long nDrawn = 0;
-    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
+    // Taken first: a progress that answers messages may let a paint walk the list's cursor.
+    std::vector<AdObj *> objects;
+    objects.reserve(pTemplate->GetCount());
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
+        objects.push_back(pObj);
+    for (size_t i = 0; i < objects.size(); ++i) {
         if (pProgress)
-            pProgress->Step(nDrawn++, nCount);
+            pProgress->Step(static_cast<long long>(i), static_cast<long long>(objects.size()));
+        AdObj *pObj = objects[i];
         if (pObj == pAdUnit || pObj == pCurrent)
             continue;
         pObj->SetOffset(nOffsetX, nOffsetY);

@@ -49,6 +49,11 @@ void BusyProgress::Step(long long nDone, long long nTotal)
     if (nElapsed >= s_timing.dwProgressMs) {
         ShowProgress(nDone, nTotal);
         AnswerWaitingMessages();
+        // Paints of a large window can take longer than the pause between answers: the
+        // operation keeps at least two thirds of the time.
+        const ULONGLONG nAnswered = GetTickCount64() - nNow;
+        if (nAnswered * 2 > s_timing.dwAnswerMs)
+            m_nNextLook = nNow + nAnswered * 3;
     }
 }
 

@@ -1,6 +1,6 @@
 // Opening and saving a template of 100,000 objects: the status bar shows how far it has come,
-// the window answers throughout, a close that arrives meanwhile is refused, and the status
-// bar is empty again afterwards.
+// the window answers throughout, a close or the session's question that arrives meanwhile
+// leaves the work whole, and the status bar is empty again afterwards.
 #include "MainWindowFixture.h"
 
 #include "AdTemplate/AdObjects.h"
@@ -55,22 +55,29 @@ private:
     }
     void Watch()
     {
-        while (!m_bStop) {
+        for (int nLoop = 0; !m_bStop; ++nLoop) {
             DWORD_PTR nResult = 0;
             if (SendMessageTimeoutA(m_hMain, WM_NULL, 0, 0, SMTO_NORMAL, kHungMs, &nResult))
                 ++m_nAnswers;
             else
                 ++m_nTimeouts;
+            // Now and then, as when another window moves off it: the window repaints, walking
+            // the template.
+            if (nLoop % 20 == 0)
+                RedrawWindow(m_hMain, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
             char szText[256] = "";
             if (SendMessageTimeoutA(m_hStatus, WM_GETTEXT, sizeof(szText),
                                     reinterpret_cast<LPARAM>(szText), SMTO_NORMAL, kHungMs,
                                     &nResult) &&
                 szText[0]) {
                 m_texts.insert(szText);
-                // Another program (or the session's end) asks the window to close meanwhile.
+                // Another program asks the window to close meanwhile, and the session asks
+                // whether it may end (the window then writes its recovery copy).
                 if (!m_bCloseSent) {
                     m_bCloseSent = true;
                     SendMessageTimeoutA(m_hMain, WM_CLOSE, 0, 0, SMTO_NORMAL, kHungMs, &nResult);
+                    SendMessageTimeoutA(m_hMain, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, kHungMs,
+                                        &nResult);
                 }
             }
             Sleep(5);
@@ -93,7 +100,7 @@ protected:
         BusyProgress::Timing timing;
         timing.dwCursorMs = 0;
         timing.dwProgressMs = 0;
-        timing.dwAnswerMs = 10;
+        timing.dwAnswerMs = 20;
         m_previous = BusyProgress::SetTiming(timing);
     }
     void TearDown() override
@@ -138,6 +145,8 @@ TEST_F(LongOperationTest, OpenAndSaveShowProgressAnswerAndRefuseToClose)
     };
     for (const auto &op : operations) {
         SCOPED_TRACE(op.szWhat);
+        // Unsaved changes: the session's question makes the window write a recovery copy.
+        Tpl()->SetModified(true);
         Watcher watcher(Main(), hStatus);
         const bool bDone = op.run(*m_pForm, path);
         watcher.Stop();
@@ -152,6 +161,11 @@ TEST_F(LongOperationTest, OpenAndSaveShowProgressAnswerAndRefuseToClose)
         EXPECT_TRUE(watcher.m_bCloseSent);
         ASSERT_TRUE(IsWindow(Main()));
         EXPECT_EQ(Tpl()->GetCount(), 100001u);
+        // What the window did meanwhile (paints walk the objects too) left the work whole:
+        // the file holds every object.
+        AdSenseTemplate written;
+        ASSERT_TRUE(written.Open(path.c_str()));
+        EXPECT_EQ(written.GetCount(), 100001u);
     }
     EXPECT_TRUE(g_prompts.messages.empty());
 }
