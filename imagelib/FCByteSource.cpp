@@ -26,6 +26,15 @@ FCFileSource::~FCFileSource()
         CloseHandle(m_hFile);
 }
 
+HANDLE FCFileSource::Detach()
+{
+    HANDLE hFile = m_hFile;
+    m_hFile = INVALID_HANDLE_VALUE;
+    m_nSize = 0;
+    m_nWindowBytes = 0;
+    return hFile;
+}
+
 bool FCFileSource::Fill(long long nOffset)
 {
     m_nWindowBytes = 0;

@@ -36,6 +36,9 @@ public:
     FCFileSource &operator=(const FCFileSource &) = delete;
 
     bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+    // Hands the open handle over to the caller (INVALID_HANDLE_VALUE when none); the source
+    // reads nothing more.
+    HANDLE Detach();
     long long Size() const override { return m_nSize; }
     bool ReadAt(long long nOffset, void *pDest, size_t n) override;
 

@@ -1,4 +1,5 @@
 #include "FCImageHandle_Gdiplus.h"
+#include "FCFileStream.h"
 #include "FCGdiplusFlat.h"
 #include "FCImageHandleFactory.h"
 #include "FCMemoryStream.h"
@@ -188,23 +189,21 @@ FCImageHandle_Gdiplus::~FCImageHandle_Gdiplus()
 bool FCImageHandle_Gdiplus::LoadFromFile(const char *fileName)
 {
     // GDI+ decodes the whole picture the moment it opens the file: its size is checked first.
-    // The check's own handle is closed before GDI+ opens the file.
+    // One open serves both: the check reads the header through the handle, which then goes
+    // on to GDI+ as a stream.
+    IStream *pStream = nullptr;
     {
         FCFileSource source(fileName);
         if (!IsDecodableWithinLimit(source))
             return false;
+        pStream = CreateFileStreamOn(source.Detach());
     }
-    WCHAR *pWide = WidenName(fileName);
-    if (!pWide)
+    if (!pStream)
         return false;
-    GpBitmap *pBitmap = nullptr;
-    const GpStatus status = GdipCreateBitmapFromFile(pWide, &pBitmap);
-    delete[] pWide;
-    FCObjImage *pFrame = (status == Gdiplus::Ok && pBitmap) ? MakeFrame(pBitmap) : nullptr;
-    // Dispose before anything else: the file stays locked while the bitmap lives.
-    if (pBitmap)
-        GdipDisposeImage(pBitmap);
-    return PCL_PushObject(pFrame);
+    const bool bOk = LoadFromStream(pStream);
+    // The stream goes after the bitmap: it holds the file open until then.
+    pStream->Release();
+    return bOk;
 }
 
 bool FCImageHandle_Gdiplus::LoadFromMemory(const BYTE *pData, int nSize)
@@ -215,12 +214,19 @@ bool FCImageHandle_Gdiplus::LoadFromMemory(const BYTE *pData, int nSize)
     IStream *pStream = CreateMemoryStreamCopy(pData, nSize);
     if (!pStream)
         return false;
+    const bool bOk = LoadFromStream(pStream);
+    pStream->Release();
+    return bOk;
+}
+
+// The stream must outlive the bitmap made from it: GDI+ may read it until the bitmap goes.
+bool FCImageHandle_Gdiplus::LoadFromStream(IStream *pStream)
+{
     GpBitmap *pBitmap = nullptr;
     const GpStatus status = GdipCreateBitmapFromStream(pStream, &pBitmap);
     FCObjImage *pFrame = (status == Gdiplus::Ok && pBitmap) ? MakeFrame(pBitmap) : nullptr;
     if (pBitmap)
         GdipDisposeImage(pBitmap);
-    pStream->Release();
     return PCL_PushObject(pFrame);
 }
 

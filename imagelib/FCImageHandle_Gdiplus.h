@@ -1,6 +1,8 @@
 #pragma once
 #include "FCImageHandle.h"
 
+#include <objidl.h>
+
 // JPEG, GIF, TIFF and PNG through the platform's GDI+ codecs. GDI+ runs only while a
 // handle exists: started when the handle is made, shut down when it is destroyed.
 class FCImageHandle_Gdiplus : public FCImageHandle {
@@ -14,5 +16,7 @@ public:
     bool SaveToFile(const char *fileName, int nParam) override;
 
 private:
+    bool LoadFromStream(IStream *pStream);
+
     ULONG_PTR m_nToken = 0;
 };

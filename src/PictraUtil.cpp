@@ -111,6 +111,7 @@ void PictraUtil::DeleteOwnTempFiles()
     for (TempName &name : m_ownTempFiles)
         Release(name);
     m_ownTempFiles.clear();
+    m_ownTempIndex.Clear();
 }
 
 // The claim goes first: a file held open refuses to be deleted, even by its holder.
@@ -205,6 +206,7 @@ const char *PictraUtil::MakeTempFileName(const char *ext)
             TempName &name = m_ownTempFiles.back();
             strcpy(name.sz, szName);
             name.hHold = hFile;
+            m_ownTempIndex.Add(m_ownTempFiles.size() - 1);
         } else {
             DWORD dwErr = GetLastError();
             if (dwErr == ERROR_FILE_EXISTS || dwErr == ERROR_ALREADY_EXISTS)
@@ -243,21 +245,28 @@ bool PictraUtil::IsOwnTempFile(const char *szFile) const
 {
     if (!szFile || !szFile[0])
         return false;
-    for (const TempName &name : m_ownTempFiles)
-        if (_stricmp(name.sz, szFile) == 0)
-            return true;
-    return false;
+    return m_ownTempIndex.Find(szFile) != FoldedNameIndex::npos;
 }
 
 void PictraUtil::DeleteTempFile(const char *szFile)
 {
     if (!szFile)
         return;
-    for (auto it = m_ownTempFiles.begin(); it != m_ownTempFiles.end(); ++it) {
-        if (_stricmp(it->sz, szFile) == 0) {
-            Release(*it);
-            m_ownTempFiles.erase(it);
-            return;
-        }
+    const size_t nAt = m_ownTempIndex.Find(szFile);
+    if (nAt == FoldedNameIndex::npos)
+        return;
+    m_ownTempIndex.Remove(nAt);
+    Release(m_ownTempFiles[nAt]);
+    // The last name takes the place of the one that goes: their order means nothing.
+    const size_t nLast = m_ownTempFiles.size() - 1;
+    if (nAt != nLast) {
+        m_ownTempIndex.Renumber(nLast, nAt);
+        m_ownTempFiles[nAt] = m_ownTempFiles[nLast];
     }
+    m_ownTempFiles.pop_back();
+}
+
+const char *PictraUtil::NameAt(const void *pUtil, size_t nAt)
+{
+    return static_cast<const PictraUtil *>(pUtil)->m_ownTempFiles[nAt].sz;
 }

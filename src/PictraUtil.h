@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "misc/FoldedNameIndex.h"
+
 // The run's one link to Pictra.dll, loaded by full path from the program folder and called
 // through the five exports it looks up by name. It also names the private picture copies of
 // the program's Temp folder, and deletes the copies it named when it is destroyed. Its owner
@@ -63,13 +65,17 @@ private:
     decltype(&Pictra_DrawImageOnDC) m_pDrawImageOnDC = nullptr;
     decltype(&Pictra_AlphaImageOnDC) m_pAlphaImageOnDC = nullptr;
     decltype(&Pictra_CaptureDCtoJPEG) m_pCaptureDCtoJPEG = nullptr;
-    // Every name MakeTempFileName claimed and still holds, in order: the only files the end
-    // of the run deletes. Held in place rather than as strings, so that claiming a name
+    // Every name MakeTempFileName claimed and still holds: the only files the end of the run
+    // deletes. Held in place rather than as strings, so that claiming a name
     // costs no allocation of its own.
     struct TempName {
         char sz[MAX_PATH];
         HANDLE hHold;  // the claim, open until the name is given up
     };
     static void Release(TempName &name);
+    static const char *NameAt(const void *pUtil, size_t nAt);
     std::vector<TempName> m_ownTempFiles;
+    // Where each name of m_ownTempFiles sits: a paint asks about every picture, and the list
+    // grows with every template the run opens.
+    FoldedNameIndex m_ownTempIndex{NameAt, this};
 };

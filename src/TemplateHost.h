@@ -31,6 +31,8 @@ public:
     // Consecutive changes with the same non-null merge key make one step.
     virtual void CommitChange(const char *szLabel, const void *pMergeKey) = 0;
     virtual void CancelChange() = 0;
+    // Where a long command shows its progress; none unless the window has a status bar.
+    virtual HWND GetStatusBar() const { return nullptr; }
 
 protected:
     ~TemplateHost() = default;

@@ -26,10 +26,11 @@ void MakeFolderOf(const char *szFile)
 
 }  // namespace
 
-bool WriteTemplatePicture(AdSenseTemplate *pTemplate, const char *szFile, int nQuality)
+bool WriteTemplatePicture(AdSenseTemplate *pTemplate, const char *szFile, int nQuality,
+                          Progress *pProgress)
 {
     if (!pTemplate || !szFile || !szFile[0] || strlen(szFile) >= MAX_PATH)
         return false;
     MakeFolderOf(szFile);
-    return ExportTemplateImage(pTemplate, szFile, nQuality);
+    return ExportTemplateImage(pTemplate, szFile, nQuality, pProgress);
 }

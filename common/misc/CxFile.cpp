@@ -7,9 +7,10 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "misc/Progress.h"
 #include "misc/ReplacementFile.h"
 
-CxFile::CxFile() : m_fp(nullptr), m_bFailed(false), m_nSize(0)
+CxFile::CxFile() : m_fp(nullptr), m_bFailed(false), m_nSize(0), m_nPos(0)
 {
     m_szTarget[0] = '\0';
     m_szTemp[0] = '\0';
@@ -30,11 +31,15 @@ bool CxFile::Open(const char *szPath, const char *szMode)
         return false;
     m_bFailed = false;
     m_nSize = 0;
+    m_nPos = 0;
+    m_nNextReport = 0;
     if (szMode[0] == 'r' && _fseeki64(m_fp, 0, SEEK_END) == 0) {
         m_nSize = _ftelli64(m_fp);
         if (m_nSize < 0 || _fseeki64(m_fp, 0, SEEK_SET) != 0)
             m_nSize = 0;
     }
+    // A template is read in fields of four bytes: a large buffer keeps the system calls few.
+    setvbuf(m_fp, nullptr, _IOFBF, kBufferSize);
     return true;
 }
 
@@ -67,6 +72,8 @@ bool CxFile::OpenReplacing(const char *szPath)
     }
     m_bFailed = false;
     m_nSize = 0;
+    m_nPos = 0;
+    setvbuf(m_fp, nullptr, _IOFBF, kBufferSize);
     strcpy(m_szTarget, szPath);
     strcpy(m_szTemp, szTemp);
     return true;
@@ -111,15 +118,26 @@ bool CxFile::Close()
     }
     DiscardReplacement();
     m_nSize = 0;
+    m_nPos = 0;
     return true;
 }
 
 long long CxFile::GetRemaining() const
 {
-    if (!m_fp || m_nSize <= 0)
+    // The position is our own count: asking the stream for it costs a system call, and the
+    // reader asks before every field.
+    if (!m_fp || m_nSize <= 0 || m_nPos > m_nSize)
         return 0;
-    long long nPos = _ftelli64(m_fp);
-    return nPos < 0 || nPos > m_nSize ? 0 : m_nSize - nPos;
+    return m_nSize - m_nPos;
+}
+
+void CxFile::Advance(DWORD dwSize)
+{
+    m_nPos += dwSize;
+    if (m_pProgress && m_nPos >= m_nNextReport) {
+        m_nNextReport = m_nPos + kReportBytes;
+        m_pProgress->Step(m_nPos, m_nSize);
+    }
 }
 
 bool CxFile::Fail()
@@ -145,6 +163,7 @@ bool CxFile::ReadBuf(void *szBuf, DWORD dwSize)
     // Checked first, so that a damaged file never leaves half a field behind.
     if (static_cast<long long>(dwSize) > GetRemaining() || fread(szBuf, 1, dwSize, m_fp) != dwSize)
         return Fail();
+    Advance(dwSize);
     return true;
 }
 
@@ -192,6 +211,7 @@ bool CxFile::Skip(DWORD dwSize)
         return false;
     if (static_cast<long long>(dwSize) > GetRemaining() || _fseeki64(m_fp, dwSize, SEEK_CUR) != 0)
         return Fail();
+    Advance(dwSize);
     return true;
 }
 

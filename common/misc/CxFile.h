@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class Progress;
+
 // A binary file of 4-byte little-endian integers, length-prefixed texts and byte blocks.
 //
 // Template files carry no record lengths, so damage shows only as a read that runs out of
@@ -30,6 +32,9 @@ public:
     bool Close();
 
     bool IsOpen() const { return m_fp != nullptr; }
+    // Reads report how far they have come, in bytes of the file, every few dozen kilobytes;
+    // null stops the reports. Open and Close leave it as it is.
+    void SetProgress(Progress *pProgress) { m_pProgress = pProgress; }
     bool IsFailed() const { return m_bFailed; }
     // Bytes between the read position and the end of the file (0 when writing or closed).
     long long GetRemaining() const;
@@ -66,12 +71,19 @@ public:
 private:
     bool Fail();
     bool Usable() const;
+    void Advance(DWORD dwSize);
     void DiscardReplacement();
 
     FILE *m_fp;
     bool m_bFailed;
-    long long m_nSize;          // size of a file opened for reading
-    char m_szTarget[MAX_PATH];  // the file a replacing write will replace
-    char m_szTemp[MAX_PATH];    // the new file of a replacing write, empty otherwise
+    static const size_t kBufferSize = 64 * 1024;
+    static const long long kReportBytes = 64 * 1024;
+
+    long long m_nSize;  // size of a file opened for reading
+    long long m_nPos;   // read position, counted here rather than asked of the stream
+    Progress *m_pProgress = nullptr;
+    long long m_nNextReport = 0;  // the read position of the next progress report
+    char m_szTarget[MAX_PATH];    // the file a replacing write will replace
+    char m_szTemp[MAX_PATH];      // the new file of a replacing write, empty otherwise
     std::vector<std::string> m_createdFiles;
 };

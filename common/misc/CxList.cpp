@@ -16,6 +16,8 @@ bool CxList::Add(void *p)
     else
         m_pHead = pNode;
     m_pTail = pNode;
+    Holders &holders = m_index.emplace(p, Holders{pNode, 0}).first->second;
+    holders.nCount++;
     m_pCurr = pNode;
     m_nFindIndex = pNode->nIndex;
     m_nCount++;
@@ -27,6 +29,7 @@ bool CxList::Remove(void *p, bool bFree)
     CxListNode *pNode = Find(p);
     if (!pNode)
         return false;
+    Unindex(pNode);
     for (CxListNode *pAfter = pNode->pNext; pAfter; pAfter = pAfter->pNext)
         pAfter->nIndex--;
     if (pNode->pPrev)
@@ -53,7 +56,12 @@ bool CxList::Replace(const void *pOld, void *pNew)
     CxListNode *pNode = pNew ? Find(pOld) : nullptr;
     if (!pNode)
         return false;
+    Unindex(pNode);
     pNode->pData = pNew;
+    Holders &holders = m_index.emplace(pNew, Holders{pNode, 0}).first->second;
+    if (holders.pFirst->nIndex > pNode->nIndex)
+        holders.pFirst = pNode;
+    holders.nCount++;
     return true;
 }
 
@@ -67,6 +75,8 @@ void CxList::RemoveAll(bool bFree)
         delete pNode;
         pNode = pNext;
     }
+    // Swapped out rather than cleared, so that an emptied list gives its buckets back too.
+    std::unordered_map<const void *, Holders>().swap(m_index);
     m_pHead = m_pTail = m_pCurr = nullptr;
     m_nCount = 0;
     m_nFindIndex = 0;
@@ -120,9 +130,23 @@ void *CxList::GetAt(unsigned nIndex)
 
 CxListNode *CxList::Find(const void *p) const
 {
-    for (CxListNode *pNode = m_pHead; pNode; pNode = pNode->pNext) {
-        if (pNode->pData == p)
-            return pNode;
+    const auto it = m_index.find(p);
+    return it == m_index.end() ? nullptr : it->second.pFirst;
+}
+
+// pNode is the first holder of its reference and is about to leave the list. A later
+// duplicate, if any, takes its place: only lists that hold one reference twice pay the walk.
+void CxList::Unindex(CxListNode *pNode)
+{
+    const auto it = m_index.find(pNode->pData);
+    if (it == m_index.end())
+        return;
+    if (--it->second.nCount == 0) {
+        m_index.erase(it);
+        return;
     }
-    return nullptr;
+    CxListNode *pNext = pNode->pNext;
+    while (pNext && pNext->pData != pNode->pData)
+        pNext = pNext->pNext;
+    it->second.pFirst = pNext;
 }

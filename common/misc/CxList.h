@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 
 // One link of a CxList. nIndex always equals the node's 0-based place in the list.
 struct CxListNode {
@@ -12,6 +13,9 @@ struct CxListNode {
 // nodes, never the referenced objects (unless RemoveAll/Remove are told to free them).
 // An iteration starts with GetFirst or GetLast; Add and Remove move the cursor, so no
 // iteration survives them.
+//
+// Find answers from an index of the references, so that a caller who checks every Add (the
+// template refuses to hold an object twice) fills a list in time proportional to its length.
 class CxList {
 public:
     CxList() = default;
@@ -38,6 +42,14 @@ public:
     bool Replace(const void *pOld, void *pNew);
 
 private:
+    // The first node holding a reference, and how many nodes hold it.
+    struct Holders {
+        CxListNode *pFirst;
+        unsigned nCount;
+    };
+    void Unindex(CxListNode *pNode);
+
+    std::unordered_map<const void *, Holders> m_index;
     CxListNode *m_pHead = nullptr;
     CxListNode *m_pTail = nullptr;
     CxListNode *m_pCurr = nullptr;

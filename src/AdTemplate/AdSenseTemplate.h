@@ -5,6 +5,7 @@
 class AdSense;
 class CxFile;
 class CxList;
+class Progress;
 
 enum {
     TEMPLATE_RESERVED_VALUES = 8,
@@ -35,14 +36,16 @@ public:
 
     // A fresh template: only a format-1 placeholder at (10, 10), path "<program>output\noname.atp".
     void New();
-    // Replace the template with a file's contents; on failure nothing changes.
-    bool Open(const char *szFile);
-    // Write the template and make the path its own; on failure nothing changes.
-    bool SaveAs(const char *szFile);
-    bool Save();
+    // Replace the template with a file's contents; on failure nothing changes. A progress,
+    // when given, hears of the bytes read (the template is untouched until the read ends).
+    bool Open(const char *szFile, Progress *pProgress = nullptr);
+    // Write the template and make the path its own; on failure nothing changes. A progress,
+    // when given, hears of the objects written.
+    bool SaveAs(const char *szFile, Progress *pProgress = nullptr);
+    bool Save(Progress *pProgress = nullptr);
     // Writes the template to a file without making it the template's own: path and
     // modified flag stay (a recovery copy).
-    bool SaveCopy(const char *szFile);
+    bool SaveCopy(const char *szFile, Progress *pProgress = nullptr);
     // The first picture whose bytes no save can find any more (Pictra::IsPictureLost), or
     // null. Every save refuses while there is one, so no file is written without it.
     const Pictra *FindLostPicture();
@@ -127,6 +130,9 @@ private:
     AdObj *m_pCurrent;
     AdSense *m_pAdSense;
     CxFile *m_pFile;
+    // While a read or write runs: a long one lets its window answer messages, and what they
+    // run (a recovery copy at the session's end) must not take the file object over.
+    bool m_bFileInUse = false;
     bool m_bModified;
     // Result buffers of MakeName and GetCode, one per template.
     char m_szMadeName[AD_NAME_SIZE + 16];

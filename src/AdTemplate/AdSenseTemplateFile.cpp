@@ -10,6 +10,7 @@
 #include "AdTemplate/Pictra.h"
 #include "AdTemplate/PictureLibrary.h"
 #include "misc/CxFile.h"
+#include "misc/Progress.h"
 
 #include <cstring>
 #include <memory>
@@ -29,6 +30,18 @@ bool ReadFileTag(CxFile *pFile)
     return pFile->ReadInt(&nLen) && nLen == kFileTagLength && pFile->ReadBuf(tag, sizeof(tag)) &&
            memcmp(tag, kFileTag, sizeof(tag)) == 0;
 }
+
+// Marks the template's file object in use for a scope.
+class FileUse {
+public:
+    explicit FileUse(bool &bInUse) : m_bInUse(bInUse) { m_bInUse = true; }
+    ~FileUse() { m_bInUse = false; }
+    FileUse(const FileUse &) = delete;
+    FileUse &operator=(const FileUse &) = delete;
+
+private:
+    bool &m_bInUse;
+};
 
 // A new object for a record of the file; null for a code no record may carry (the ad unit's
 // record has its own place ahead of them).
@@ -70,15 +83,17 @@ bool IsTemplateFile(const char *szFile)
     return file.Open(szFile, "rb") && ReadFileTag(&file);
 }
 
-bool AdSenseTemplate::Open(const char *szFile)
+bool AdSenseTemplate::Open(const char *szFile, Progress *pProgress)
 {
-    if (!m_pFile || !szFile || strlen(szFile) >= sizeof(m_szFile))
+    if (!m_pFile || m_bFileInUse || !szFile || strlen(szFile) >= sizeof(m_szFile))
         return false;
+    FileUse use(m_bFileInUse);
     // The caller may pass m_szFile itself.
     char szPath[sizeof(m_szFile)];
     strcpy(szPath, szFile);
     if (!m_pFile->Open(szPath, "rb"))
         return false;
+    m_pFile->SetProgress(pProgress);
 
     // Everything goes to locals first.
     int margins[4];
@@ -110,6 +125,7 @@ bool AdSenseTemplate::Open(const char *szFile)
             objects.push_back(std::move(pObj));
     }
     m_pFile->Close();
+    m_pFile->SetProgress(nullptr);
     if (!bOk) {
         // Picture copies unpacked on the way are no one's now, and their names go back.
         m_pFile->DeleteCreatedFiles(DeleteTempCopy);
@@ -133,30 +149,33 @@ bool AdSenseTemplate::Open(const char *szFile)
     return true;
 }
 
-bool AdSenseTemplate::SaveAs(const char *szFile)
+bool AdSenseTemplate::SaveAs(const char *szFile, Progress *pProgress)
 {
     if (!szFile || strlen(szFile) >= sizeof(m_szFile))
         return false;
     // Save passes m_szFile itself.
     char szPath[sizeof(m_szFile)];
     strcpy(szPath, szFile);
-    if (!SaveCopy(szPath))
+    if (!SaveCopy(szPath, pProgress))
         return false;
     strcpy(m_szFile, szPath);
     m_bModified = false;
     return true;
 }
 
-bool AdSenseTemplate::SaveCopy(const char *szPath)
+bool AdSenseTemplate::SaveCopy(const char *szPath, Progress *pProgress)
 {
-    if (!m_pFile || !m_pAdSense || !szPath || strlen(szPath) >= sizeof(m_szFile))
+    if (!m_pFile || m_bFileInUse || !m_pAdSense || !szPath || strlen(szPath) >= sizeof(m_szFile))
         return false;
+    FileUse use(m_bFileInUse);
 
-    // The count is of the records actually written after the placeholder's.
-    int nCount = 0;
+    // The records written after the placeholder's, taken first: while a progress answers
+    // messages a paint may walk the list with its cursor.
+    std::vector<AdObj *> records;
     for (AdObj *pObj = GetFirst(); pObj; pObj = GetNext())
         if (HasFileRecord(*pObj))
-            ++nCount;
+            records.push_back(pObj);
+    const int nCount = static_cast<int>(records.size());
 
     if (FindLostPicture() || !m_pFile->OpenReplacing(szPath))
         return false;
@@ -168,9 +187,10 @@ bool AdSenseTemplate::SaveCopy(const char *szPath)
     for (const char *sz : m_szReserved)
         bOk = bOk && m_pFile->WriteString(sz, TEMPLATE_RESERVED_TEXT_SIZE);
     bOk = bOk && m_pAdSense->Save(m_pFile);
-    for (AdObj *pObj = GetFirst(); bOk && pObj; pObj = GetNext()) {
-        if (HasFileRecord(*pObj))
-            bOk = m_pFile->WriteInt(pObj->GetType()) && pObj->Save(m_pFile);
+    for (int i = 0; bOk && i < nCount; ++i) {
+        bOk = m_pFile->WriteInt(records[i]->GetType()) && records[i]->Save(m_pFile);
+        if (pProgress)
+            pProgress->Step(i + 1, nCount);
     }
     if (!bOk || !m_pFile->Commit()) {
         m_pFile->Close();
@@ -189,7 +209,7 @@ const Pictra *AdSenseTemplate::FindLostPicture()
     return nullptr;
 }
 
-bool AdSenseTemplate::Save()
+bool AdSenseTemplate::Save(Progress *pProgress)
 {
-    return SaveAs(m_szFile);
+    return SaveAs(m_szFile, pProgress);
 }

@@ -3,13 +3,24 @@
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "misc/IntMath.h"
+#include "misc/Progress.h"
+
+#include <vector>
 
 void DrawTemplateOrnamentsBut(AdSenseTemplate *pTemplate, const AdObj *pLeftOut, HDC hDC,
-                              int nOffsetX, int nOffsetY, bool bNoOutline)
+                              int nOffsetX, int nOffsetY, bool bNoOutline, Progress *pProgress)
 {
     // The ad unit is the canvases' to draw, above everything else.
     const AdObj *pAdUnit = pTemplate->GetAdSense();
-    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
+    // Taken first: a progress that answers messages may let a paint walk the list's cursor.
+    std::vector<AdObj *> objects;
+    objects.reserve(pTemplate->GetCount());
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
+        objects.push_back(pObj);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (pProgress)
+            pProgress->Step(static_cast<long long>(i), static_cast<long long>(objects.size()));
+        AdObj *pObj = objects[i];
         if (pObj == pAdUnit || pObj == pLeftOut)
             continue;
         pObj->SetOffset(nOffsetX, nOffsetY);
@@ -18,18 +29,18 @@ void DrawTemplateOrnamentsBut(AdSenseTemplate *pTemplate, const AdObj *pLeftOut,
 }
 
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                           bool bNoOutline, DrawOrder nOrder)
+                           bool bNoOutline, DrawOrder nOrder, Progress *pProgress)
 {
     const AdObj *pAdUnit = pTemplate->GetAdSense();
     AdObj *pCurrent = nOrder == DRAW_CURRENT_LAST ? pTemplate->GetCurrent() : nullptr;
-    DrawTemplateOrnamentsBut(pTemplate, pCurrent, hDC, nOffsetX, nOffsetY, bNoOutline);
+    DrawTemplateOrnamentsBut(pTemplate, pCurrent, hDC, nOffsetX, nOffsetY, bNoOutline, pProgress);
     if (pCurrent && pCurrent != pAdUnit) {
         pCurrent->SetOffset(nOffsetX, nOffsetY);
         pCurrent->Draw(hDC, bNoOutline);
     }
 }
 
-void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC)
+void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC, Progress *pProgress)
 {
     if (!pTemplate || !hDC)
         return;
@@ -39,5 +50,5 @@ void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC)
                    ClampToInt((long long)rcPicture.bottom - rcPicture.top)};
     FillRect(hDC, &rcFill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     DrawTemplateOrnaments(pTemplate, hDC, ClampToInt(-(long long)rcPicture.left),
-                          ClampToInt(-(long long)rcPicture.top), true, DRAW_LIST_ORDER);
+                          ClampToInt(-(long long)rcPicture.top), true, DRAW_LIST_ORDER, pProgress);
 }

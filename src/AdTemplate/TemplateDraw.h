@@ -3,6 +3,7 @@
 
 class AdObj;
 class AdSenseTemplate;
+class Progress;
 
 // How overlapping objects stack. The file's list order is what the page shows; only the
 // editing canvas lifts the current object above the others, so the user sees what a drag
@@ -11,15 +12,16 @@ enum DrawOrder { DRAW_LIST_ORDER, DRAW_CURRENT_LAST };
 
 // Every object but the ad unit in the given order, each at the given drawing offset. The
 // ad unit is left to the caller: the canvases put it above everything, the background
-// picture leaves it out.
+// picture leaves it out. A progress, when given, hears of every object drawn.
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
-                           bool bNoOutline, DrawOrder nOrder);
+                           bool bNoOutline, DrawOrder nOrder, Progress *pProgress = nullptr);
 // The same in list order, leaving out pLeftOut as well (null: none).
 void DrawTemplateOrnamentsBut(AdSenseTemplate *pTemplate, const AdObj *pLeftOut, HDC hDC,
-                              int nOffsetX, int nOffsetY, bool bNoOutline);
+                              int nOffsetX, int nOffsetY, bool bNoOutline,
+                              Progress *pProgress = nullptr);
 
 // The template's background picture with the top-left corner of its picture rectangle
 // (AdSenseTemplate::GetPictureRect) at (0, 0) of hDC: white, then every object but the ad
 // unit without outlines, in list order whichever object is current. The ad unit's place
 // stays white unless ornaments cover it; the page puts the live ad there.
-void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC);
+void DrawTemplatePicture(AdSenseTemplate *pTemplate, HDC hDC, Progress *pProgress = nullptr);

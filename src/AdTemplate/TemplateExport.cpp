@@ -23,7 +23,8 @@ bool WriteDrawingAsJpeg(int nWidth, int nHeight, const std::function<bool(HDC)> 
            pUtil->CaptureDCtoJPEG(memory.Get(), 0, 0, nWidth, nHeight, szFile, nQuality);
 }
 
-bool ExportTemplateImage(AdSenseTemplate *pTemplate, const char *szFile, int nQuality)
+bool ExportTemplateImage(AdSenseTemplate *pTemplate, const char *szFile, int nQuality,
+                         Progress *pProgress)
 {
     if (!pTemplate)
         return false;
@@ -31,8 +32,8 @@ bool ExportTemplateImage(AdSenseTemplate *pTemplate, const char *szFile, int nQu
     pTemplate->GetPictureSize(&nWidth, &nHeight);
     return WriteDrawingAsJpeg(
         nWidth, nHeight,
-        [pTemplate](HDC hDC) {
-            DrawTemplatePicture(pTemplate, hDC);
+        [pTemplate, pProgress](HDC hDC) {
+            DrawTemplatePicture(pTemplate, hDC, pProgress);
             return true;
         },
         szFile, nQuality);

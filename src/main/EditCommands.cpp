@@ -12,6 +12,7 @@
 #include "TfmExportImage.h"
 #include "dialog/ObjectDialog.h"
 #include "dialog/Prompts.h"
+#include "main/BusyProgress.h"
 
 AdObj *EditCommands::NewPlacedObject(int nType)
 {
@@ -109,7 +110,13 @@ bool EditCommands::ExportTemplateImage()
         m_pHost->SetModified(true, false);
         m_pHost->RefreshViews();
     }
-    if (WriteTemplatePicture(pTemplate, dialog.GetFileName(), dialog.GetQuality()))
+    bool bWritten;
+    {
+        BusyProgress busy(m_pHost->GetStatusBar(), "Exporting template image");
+        bWritten =
+            WriteTemplatePicture(pTemplate, dialog.GetFileName(), dialog.GetQuality(), &busy);
+    }
+    if (bWritten)
         return true;
     prompts::MessageF(m_pHost->GetOwnerWindow(), "Error", MB_OK | MB_ICONERROR,
                       "The template image could not be written to \"%s\".", dialog.GetFileName());

@@ -8,6 +8,7 @@
 #include "AdTemplate/Pictra.h"
 #include "AppSettings.h"
 #include "dialog/Prompts.h"
+#include "main/BusyProgress.h"
 #include "main/ChangeRecorder.h"
 #include "main/RecoveryKeeper.h"
 #include "misc/WinUtil.h"
@@ -76,7 +77,12 @@ void FileCommands::NewTemplate()
 bool FileCommands::OpenTemplate(const char *szPath)
 {
     AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
-    if (!pTemplate->Open(szPath)) {
+    bool bOpened;
+    {
+        BusyProgress busy(m_pHost->GetStatusBar(), "Opening template");
+        bOpened = pTemplate->Open(szPath, &busy);
+    }
+    if (!bOpened) {
         prompts::Error(m_pHost->GetOwnerWindow(), "Invalid Ornamo template file!");
         return false;
     }
@@ -127,7 +133,11 @@ bool FileCommands::WriteTemplate(const char *szPath)
     const bool bNewPath = szPath && *szPath;
     // The target is copied: a failed SaveAs leaves the template's own path as it was.
     std::string target = bNewPath ? szPath : pTemplate->GetFilePath();
-    const bool bWritten = bNewPath ? pTemplate->SaveAs(szPath) : pTemplate->Save();
+    bool bWritten;
+    {
+        BusyProgress busy(m_pHost->GetStatusBar(), "Saving template");
+        bWritten = bNewPath ? pTemplate->SaveAs(szPath, &busy) : pTemplate->Save(&busy);
+    }
     if (bWritten) {
         m_pChanges->GetHistory().MarkSaved();
         m_pRecovery->Remove();

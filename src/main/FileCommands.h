@@ -21,6 +21,8 @@ public:
     virtual void CommitPendingIds() = 0;
     // An open or a save of szPath: the recent list and the shell hear of it.
     virtual void NoteRecentFile(const char *szPath) = 0;
+    // Where a long open or save shows its progress; null for none.
+    virtual HWND GetStatusBar() const = 0;
 
 protected:
     ~FileCommandsHost() = default;

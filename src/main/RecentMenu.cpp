@@ -7,7 +7,17 @@
 
 void RecentMenu::Note(const char *szPath)
 {
+    if (!szPath || !*szPath)
+        return;
+    const char *szTop = m_files.Get(0);
+    const bool bAtTop = szTop && _stricmp(szTop, szPath) == 0;
     m_files.Add(szPath);
+    if (!bAtTop && m_pfnAnnounce)
+        m_pfnAnnounce(szPath);
+}
+
+void RecentMenu::AnnounceToShell(const char *szPath)
+{
     SHAddToRecentDocs(SHARD_PATHA, szPath);
 }
 

@@ -126,3 +126,50 @@ TEST(CxList, RemoveTakesFirstOfDuplicatesAndRemoveAllEmpties)
     EXPECT_EQ(list.GetFirst(), nullptr);
     EXPECT_EQ(list.GetAt(0), nullptr);
 }
+
+TEST(CxList, FindAnswersTheFirstHolderAsNodesComeAndGo)
+{
+    CxList list;
+    EXPECT_EQ(list.Find(&a), nullptr);
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&a);
+    list.Add(&c);
+    ASSERT_NE(list.Find(&a), nullptr);
+    EXPECT_EQ(list.Find(&a)->nIndex, 0u);
+    EXPECT_EQ(list.Find(&c)->nIndex, 3u);
+    // The later duplicate takes over when the first goes, and nothing is found once both went.
+    ASSERT_TRUE(list.Remove(&a));
+    ASSERT_NE(list.Find(&a), nullptr);
+    EXPECT_EQ(list.Find(&a)->nIndex, 1u);
+    EXPECT_EQ(list.Find(&a)->pData, &a);
+    ASSERT_TRUE(list.Remove(&a));
+    EXPECT_EQ(list.Find(&a), nullptr);
+    EXPECT_FALSE(list.Remove(&a));
+    EXPECT_EQ(list.Find(&b)->nIndex, 0u);
+    list.RemoveAll();
+    EXPECT_EQ(list.Find(&b), nullptr);
+    EXPECT_EQ(list.Find(&c), nullptr);
+    list.Add(&c);
+    EXPECT_EQ(list.Find(&c)->nIndex, 0u);
+}
+
+TEST(CxList, ReplacePutsTheNewReferenceInTheOldOnesPlace)
+{
+    CxList list;
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&c);
+    EXPECT_FALSE(list.Replace(&d, &a)) << "not held";
+    EXPECT_FALSE(list.Replace(&b, nullptr));
+    ASSERT_TRUE(list.Replace(&b, &d));
+    EXPECT_EQ(WalkForward(list), (std::vector<void *>{&a, &d, &c}));
+    EXPECT_EQ(list.Find(&b), nullptr);
+    ASSERT_NE(list.Find(&d), nullptr);
+    EXPECT_EQ(list.Find(&d)->nIndex, 1u);
+    // Replaced by one held further on: found at its first place now.
+    ASSERT_TRUE(list.Replace(&c, &a));
+    EXPECT_EQ(list.Find(&a)->nIndex, 0u);
+    ASSERT_TRUE(list.Remove(&a));
+    EXPECT_EQ(list.Find(&a)->nIndex, 1u);
+}

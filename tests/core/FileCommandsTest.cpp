@@ -64,6 +64,7 @@ public:
         m_bIdPending = false;
     }
     void NoteRecentFile(const char *szPath) override { m_noted.push_back(szPath); }
+    HWND GetStatusBar() const override { return nullptr; }
 
     AdSenseTemplate m_template;
     bool m_bIdPending = false;

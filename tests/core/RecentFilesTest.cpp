@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RecentFiles.h"
+#include "main/RecentMenu.h"
 #include "TestSupport.h"
 
 TEST(RecentFiles, MostRecentFirstWithoutDuplicatesAndAtMostEight)
@@ -66,4 +68,44 @@ TEST(RecentFiles, CaptionsAreNumberedAndShortenedInTheMiddle)
     EXPECT_EQ("abc", RecentFiles::ShortenPath("abc", 40));
     // Too short for a head: only the end survives.
     EXPECT_EQ("...ard.atp", RecentFiles::ShortenPath(longPath.c_str(), 10));
+}
+
+namespace {
+
+std::vector<std::string> s_announced;
+
+void RecordAnnouncement(const char *szPath)
+{
+    s_announced.push_back(szPath);
+}
+
+}  // namespace
+
+// Every open and save notes its file; the shell hears of it only when the list changed.
+TEST(RecentMenu, TheShellHearsOfAFileOnlyWhenItComesToTheTop)
+{
+    s_announced.clear();
+    RecentMenu menu(RecordAnnouncement);
+    const struct {
+        const char *szPath;
+        bool bAnnounced;
+    } steps[] = {
+        {"C:\\t\\a.atp", true},   // new to the list
+        {"C:\\t\\a.atp", false},  // saved again: already at the top
+        {"c:\\T\\A.ATP", false},  // the same file, typed otherwise
+        {"C:\\t\\b.atp", true},   // another file
+        {"C:\\t\\a.atp", true},   // back to the top from below
+        {"C:\\t\\a.atp", false},  // at the top again
+        {"", false},              // no file
+    };
+    for (const auto &step : steps) {
+        const size_t nBefore = s_announced.size();
+        menu.Note(step.szPath);
+        EXPECT_EQ(s_announced.size() - nBefore, step.bAnnounced ? 1u : 0u) << step.szPath;
+        if (step.bAnnounced && s_announced.size() > nBefore) {
+            EXPECT_EQ(s_announced.back(), step.szPath);
+        }
+    }
+    EXPECT_STREQ(menu.Files().Get(0), "C:\\t\\a.atp");
+    EXPECT_STREQ(menu.Files().Get(1), "C:\\t\\b.atp");
 }

@@ -109,6 +109,23 @@ TEST_F(GdiplusFiles, DamagedOrMissingFilesFailAndReleaseTheFile)
     EXPECT_TRUE(DeleteFileA(path.c_str()));
 }
 
+// The file is read through the one handle the header check opened, which lets others write:
+// a picture another program keeps open for writing (an editor, a download still finishing)
+// loads as the check saw it, every format alike.
+TEST_F(GdiplusFiles, PicturesHeldOpenForWritingByAnotherProgramStillLoad)
+{
+    for (const char *name : {"rgb.jpg", "rgb.tif", "rgb.png", "two.gif"}) {
+        HANDLE hWriter = CreateFileA((s_folder + name).c_str(), GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(hWriter, INVALID_HANDLE_VALUE) << name;
+        FCObjImage img;
+        EXPECT_TRUE(img.LoadFromFile((s_folder + name).c_str())) << name;
+        EXPECT_GT(img.Width(), 0) << name;
+        CloseHandle(hWriter);
+    }
+}
+
 TEST_F(GdiplusFiles, SavingEachFormatGivesAFileThatReadsBack)
 {
     FCObjImage img;

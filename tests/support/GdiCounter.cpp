@@ -1,4 +1,5 @@
 #include "GdiCounter.h"
+#include "ImportPatch.h"
 
 #include <cstring>
 #include <set>
@@ -163,45 +164,18 @@ const Hook kHooks[] = {
 };
 #undef HOOK
 
-void Patch(void **ppSlot, void *pNew)
-{
-    DWORD old = 0;
-    VirtualProtect(ppSlot, sizeof(void *), PAGE_READWRITE, &old);
-    *ppSlot = pNew;
-    VirtualProtect(ppSlot, sizeof(void *), old, &old);
-}
-
 bool PatchImports()
 {
     HMODULE hGdi = GetModuleHandleA("gdi32.dll");
     if (!hGdi)
         return false;
-    for (const Hook &h : kHooks)
-        *h.ppReal = reinterpret_cast<void *>(GetProcAddress(hGdi, h.szName));
-
-    auto *base = reinterpret_cast<BYTE *>(GetModuleHandleA(nullptr));
-    auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
-    auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY &dir =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (!dir.VirtualAddress)
-        return false;
     bool bFound = false;
-    for (auto *imp = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + dir.VirtualAddress);
-         imp->Name; ++imp) {
-        if (_stricmp(reinterpret_cast<char *>(base + imp->Name), "gdi32.dll") != 0)
-            continue;
-        bFound = true;
-        auto *names = reinterpret_cast<IMAGE_THUNK_DATA *>(base + imp->OriginalFirstThunk);
-        auto *slots = reinterpret_cast<IMAGE_THUNK_DATA *>(base + imp->FirstThunk);
-        for (; names->u1.AddressOfData; ++names, ++slots) {
-            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
-                continue;
-            auto *byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME *>(base + names->u1.AddressOfData);
-            for (const Hook &h : kHooks)
-                if (*h.ppReal && std::strcmp(reinterpret_cast<char *>(byName->Name), h.szName) == 0)
-                    Patch(reinterpret_cast<void **>(&slots->u1.Function), h.pMine);
-        }
+    for (const Hook &h : kHooks) {
+        // The real function comes from gdi32 itself, so that a function the program does not
+        // import still has one.
+        *h.ppReal = reinterpret_cast<void *>(GetProcAddress(hGdi, h.szName));
+        if (*h.ppReal && importpatch::Redirect("gdi32.dll", h.szName, h.pMine))
+            bFound = true;
     }
     return bFound;
 }
