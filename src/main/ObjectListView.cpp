@@ -28,10 +28,15 @@ void ObjectListView::Follow(AdSenseTemplate *pTemplate)
     m_bChanging = true;
     const LRESULT lShown = SendMessageA(m_hList, CB_GETCOUNT, 0, 0);
     if (lShown != static_cast<LRESULT>(m_items.size()) || wanted.size() != m_items.size()) {
-        // Objects came or went (or the list refused an item once): fill it anew.
+        // Objects came or went (or the list refused an item once): fill it anew, with room
+        // for every item made at once and without a redraw per item.
+        SendMessageA(m_hList, WM_SETREDRAW, FALSE, 0);
         SendMessageA(m_hList, CB_RESETCONTENT, 0, 0);
+        SendMessageA(m_hList, CB_INITSTORAGE, wanted.size(), wanted.size() * AD_NAME_SIZE);
         for (size_t i = 0; i < wanted.size(); ++i)
             SetItem(static_cast<int>(i), wanted[i], true);
+        SendMessageA(m_hList, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(m_hList, nullptr, TRUE);
     } else {
         for (size_t i = 0; i < wanted.size(); ++i)
             if (!(wanted[i] == m_items[i]))

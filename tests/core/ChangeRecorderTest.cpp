@@ -186,9 +186,11 @@ TEST_F(ChangeRecorderTest, AStepOfOneObjectTakesBackOnlyThatObject)
     m_recorder.Commit("Move Text 1", m_pText);
     ASSERT_EQ(History().GetUndoCount(), 2u);
 
-    std::vector<AdObj *> before;
+    // Objects are told apart by serial: a copy may well be made where a freed one was.
+    std::vector<unsigned long long> before;
     for (AdObj *p = m_template.GetFirst(); p; p = m_template.GetNext())
-        before.push_back(p);
+        before.push_back(p->GetSerial());
+    const unsigned long long nMoved = m_pText->GetSerial();
     ASSERT_TRUE(History().Undo(m_template));
     ASSERT_TRUE(History().Undo(m_template));
     EXPECT_EQ(LeftOf("Text 1"), 100);
@@ -197,10 +199,10 @@ TEST_F(ChangeRecorderTest, AStepOfOneObjectTakesBackOnlyThatObject)
         after.push_back(p);
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
-        if (before[i] == m_pText)
-            EXPECT_NE(after[i], before[i]) << "a copy takes the moved object's place";
+        if (before[i] == nMoved)
+            EXPECT_NE(after[i]->GetSerial(), before[i]) << "a copy takes the moved object's place";
         else
-            EXPECT_EQ(after[i], before[i]) << i;
+            EXPECT_EQ(after[i]->GetSerial(), before[i]) << i;
     }
     EXPECT_EQ(m_template.GetCurrent(), after[1]);
     EXPECT_TRUE(after[1]->IsSelected());
