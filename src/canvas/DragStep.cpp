@@ -40,7 +40,7 @@ bool LimitNearSide(const Axis &a, int &d, bool bResizing)
         *a.pLimited = true;
         return true;
     }
-    if (side < a.nViewNear && *a.pScroll > 0 && a.FitsTheView()) {
+    if (side<a.nViewNear && * a.pScroll> 0 && a.FitsTheView()) {
         *a.pScroll = std::max(0, *a.pScroll + ToScreen(side - a.nViewNear, a.nZoom));
         *a.pScrolled = true;
         return true;
