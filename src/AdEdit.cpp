@@ -1,5 +1,6 @@
 #include "AdEdit.h"
 
+#include "AdTemplate/AdDrawUtil.h"
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
@@ -68,6 +69,7 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
 {
     const int nOriginX = GetReserved() - m_nScrollX;
     const int nOriginY = GetReserved() - m_nScrollY;
+    const EditingMarkScale marks(GetDpi());
     AdObj *pAdUnit = m_pTemplate->GetAdSense();
     AdObj *pLive = m_pTemplate->GetCurrent() != pAdUnit ? m_pTemplate->GetCurrent() : nullptr;
     m_sceneKey.Take(m_pTemplate, pLive, nOriginX, nOriginY, rcClient.right, rcClient.bottom,

@@ -136,6 +136,23 @@ TEST_F(DpiCanvas, ClicksAndDragsWorkInTemplatePixels)
     Press(WM_LBUTTONDOWN, in);
     Press(WM_LBUTTONUP, in);
     ASSERT_EQ(Tpl()->GetCurrent(), pText);
+    // Its grips are as large for the eye as at 96 DPI: 4 x 4 device-independent pixels.
+    const SIZE size = ClientSize();
+    PixelCanvas shot(size.cx, size.cy);
+    Shoot(&shot);
+    const POINT corner = ClientOf(40, 140);
+    const int h = Device(2);
+    EXPECT_TRUE(shot.AllOf({corner.x - h, corner.y - h, corner.x + h, corner.y + h}, RGB(0, 0, 0)))
+        << h;
+    // A press one device-independent pixel outside the left edge takes the edge.
+    const POINT edge = {ClientOf(40, 155).x - Device(1), ClientOf(40, 155).y};
+    Press(WM_LBUTTONDOWN, edge);
+    Press(WM_MOUSEMOVE, POINT{edge.x - Device(10), edge.y});
+    Press(WM_LBUTTONUP, POINT{edge.x - Device(10), edge.y});
+    EXPECT_EQ(pText->GetPos()->left, 30);
+    EXPECT_EQ(pText->GetPos()->right, 140);
+    pText->m_rcPos = {40, 140, 140, 170};
+    m_pForm->RefreshViews();
 
     // Mouse movements in device pixels, taken from the press; the object follows by the
     // movement in template pixels, rounded once.
