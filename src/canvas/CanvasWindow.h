@@ -93,13 +93,13 @@ void RepaintNow(HWND hWnd);
 // What the editing and preview canvases hold alike: their window, the template they show
 // (not owned), its zoom and how far it is scrolled (in screen pixels). DesignReserved is the
 // ruler width each axis gives up at 96 DPI, LineStep the template pixels of one line-up or
-// line-down request.
+// line-down request. Both scroll with the wheel (Shift or a touchpad's sideways wheel:
+// across), pan with a middle-button drag, and zoom with Ctrl+wheel, through their view owner
+// when they have one.
 //
 // A template pixel is one device-independent pixel at 100 %: the zoom the user picks (and
-// GetZoom answers) is multiplied by the screen's DPI into the zoom the canvas draws, hit-tests,
-// drags and scrolls at (GetScreenZoom), and the rulers grow with the DPI. Both scroll with the wheel (Shift or a touchpad's sideways wheel: across), pan
-// with a middle-button drag, and zoom with Ctrl+wheel, through their view owner when they
-// have one.
+// GetZoom answers) is multiplied by the screen's DPI into the zoom the canvas draws,
+// hit-tests, drags and scrolls at (GetScreenZoom), and the rulers grow with the DPI.
 template <int DesignReserved, int LineStep>
 class ScrolledCanvas {
 public:
@@ -302,6 +302,8 @@ private:
         m_nReserved = dpi::Scale(DesignReserved, m_nDpi);
         m_nZoom = ZoomOnScreen(m_nViewZoom, m_nDpi);
     }
+    // A new zoom or DPI, the anchor (or the middle of the template area, which moves by half
+    // of what the rulers grow) showing the same template point.
     void Rescale(int nViewZoom, int nDpi, const POINT *pAnchor)
     {
         RECT rc = {0, 0, 0, 0};
