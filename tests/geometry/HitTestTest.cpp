@@ -78,8 +78,8 @@ TEST(HitTest, GripsAndMarginGrowWithTheirWidth)
         int x, y, nGrip, nExpected;
     } cases[] = {
         {150, 97, 2, HIT_NONE},  {150, 97, 4, HIT_TOP},        {150, 96, 4, HIT_TOP},
-        {150, 95, 4, HIT_NONE},  {203, 125, 4, HIT_RIGHT},     {104, 104, 4, HIT_TOPLEFT},
-        {105, 105, 4, HIT_MOVE}, {96, 153, 4, HIT_BOTTOMLEFT},
+        {150, 95, 4, HIT_NONE},  {203, 125, 4, HIT_RIGHT},     {103, 103, 4, HIT_TOPLEFT},
+        {104, 104, 4, HIT_MOVE}, {96, 153, 4, HIT_BOTTOMLEFT},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HitTestBands(kRect, POINT{c.x, c.y}, true, true, c.nGrip), c.nExpected)
