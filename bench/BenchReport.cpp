@@ -22,6 +22,7 @@ struct Row {
 const Row kTimeRows[] = {
     {"full redraw (no kept scene)", figure::kRedraw},
     {"drag step (one move within a drag)", figure::kDragMove},
+    {"drag step at 400 % (a template pixel)", figure::kDragMove400},
     {"drag: press, move, release", figure::kDragWhole},
     {"nudge (arrow key)", figure::kNudge},
     {"undo (Edit > Undo of a nudge)", figure::kUndo},
@@ -159,6 +160,15 @@ void PrintRatios(const BenchRun &run)
         PrintRatio(name + "nudge / drag step", FigureOf(run, i, figure::kNudge), drag, 1.5);
         PrintRatio(name + "undo / drag step", FigureOf(run, i, figure::kUndo), drag, 3);
         PrintRatio(name + "dialog OK / drag step", FigureOf(run, i, figure::kDialogOk), drag, 3);
+    }
+    // The zoomed canvas draws from what it kept, as at 100 %: on many objects (L) and on
+    // photos resampled to the zoom (P).
+    for (size_t i = 0; i < run.templates.size(); ++i) {
+        const std::string name = run.templates[i].spec.szName;
+        if (name == "L" || name == "P")
+            PrintRatio(name + ": drag step at 400 % / drag step at 100 %",
+                       FigureOf(run, i, figure::kDragMove400), FigureOf(run, i, figure::kDragMove),
+                       1.5);
     }
     for (size_t i = 1; i < run.templates.size(); ++i) {
         const std::string name = run.templates[i].spec.szName;

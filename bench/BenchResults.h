@@ -12,6 +12,7 @@ using Figures = std::map<std::string, double>;
 namespace figure {
 const char *const kRedraw = "redraw";
 const char *const kDragMove = "drag_move";
+const char *const kDragMove400 = "drag_move_400";
 const char *const kDragWhole = "drag_whole";
 const char *const kNudge = "nudge";
 const char *const kUndo = "undo";

@@ -62,12 +62,14 @@ bool TakeFirstPicture(MainWindowSession &session, Grip *pGrip)
 // would make the canvas scroll to the picture's other side whenever the picture is larger
 // than the view (a photo), which no drag of a person does at every step.
 
-// Moves within one drag: the press comes before and is not timed.
+// Moves within one drag, a template pixel each (as many screen pixels as the zoom makes
+// it): the press comes before and is not timed.
 bool DragMoves(MainWindowSession &session, const Effort &effort, double *pMs)
 {
     Grip grip;
     if (!TakeFirstPicture(session, &grip))
         return false;
+    const int nStep = session.Form().GetAdEdit()->GetScreenZoom() / 100;
     HWND hCanvas = session.Canvas();
     SendMessageA(hCanvas, WM_LBUTTONDOWN, MK_LBUTTON, At(grip.pt, 0));
     session.Settle();
@@ -75,18 +77,30 @@ bool DragMoves(MainWindowSession &session, const Effort &effort, double *pMs)
     bool bMoved = true;
     *pMs = MedianOf(
         [&] {
-            const int dx = ++nMoves;
+            const int dx = ++nMoves * nStep;
             const double ms = Elapsed([&] {
                 SendMessageA(hCanvas, WM_MOUSEMOVE, MK_LBUTTON, At(grip.pt, dx));
                 session.Settle();
             });
-            bMoved = bMoved && grip.Moved() == dx;
+            bMoved = bMoved && grip.Moved() == nMoves;
             return ms;
         },
         effort);
-    SendMessageA(hCanvas, WM_LBUTTONUP, 0, At(grip.pt, nMoves));
+    SendMessageA(hCanvas, WM_LBUTTONUP, 0, At(grip.pt, nMoves * nStep));
     session.Settle();
     return bMoved || Fail("a move within a drag did not move the picture");
+}
+
+// The same moves with both canvases at nZoom, the zoom put back to 100 % after.
+bool DragMovesAt(int nZoom, MainWindowSession &session, const Effort &effort, double *pMs)
+{
+    ViewZoom &zoom = session.Form().GetViewZoom();
+    zoom.Restore(nZoom);
+    session.Settle();
+    const bool bOk = zoom.GetZoom() == nZoom && DragMoves(session, effort, pMs);
+    zoom.ZoomActual();
+    session.Settle();
+    return bOk || Fail("the drag at another zoom could not be measured");
 }
 
 // Press, move and release, each drag where the picture is shown then.
@@ -215,6 +229,7 @@ bool MeasureEdits(MainWindowSession &session, const Effort &effort, Figures *pFi
     Figures &f = *pFigures;
     f[figure::kRedraw] = FullRedraw(session, effort);
     return DragMoves(session, effort, &f[figure::kDragMove]) &&
+           DragMovesAt(400, session, effort, &f[figure::kDragMove400]) &&
            WholeDrags(session, effort, &f[figure::kDragWhole]) &&
            Nudges(session, effort, &f[figure::kNudge]) &&
            Undos(session, effort, &f[figure::kUndo]) &&

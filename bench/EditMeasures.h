@@ -12,6 +12,7 @@ class MainWindowSession;
 //               paint that decoded the pictures
 //   drag_move   one mouse move a pixel to the right within a drag of the first picture (the
 //               press before the moves is not timed)
+//   drag_move_400  the same at 400 %, a template pixel (four screen pixels) each
 //   drag_whole  press, a move a pixel to the right and release on the first picture
 //   nudge       the right arrow key on the canvas, the first picture current
 //   undo        Edit > Undo of a nudge (the redo that follows is not timed)

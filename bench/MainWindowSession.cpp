@@ -97,15 +97,16 @@ bool MainWindowSession::VisiblePointOf(const AdObj *pObj, POINT *pptClient) cons
     const AdEdit *pCanvas = m_form.GetAdEdit();
     RECT rcClient;
     GetClientRect(Canvas(), &rcClient);
-    const int nScrollX = pCanvas->GetScrollX(), nScrollY = pCanvas->GetScrollY();
-    // The template's part under the client area beside the rulers.
-    const RECT rcView = {nScrollX, nScrollY, nScrollX + rcClient.right - AdEdit::RulerSize,
-                         nScrollY + rcClient.bottom - AdEdit::RulerSize};
+    // The template's part under the client area beside the rulers, at any zoom.
+    const POINT ptStart =
+        pCanvas->ClientToTemplate({pCanvas->GetReserved(), pCanvas->GetReserved()});
+    const POINT ptEnd = pCanvas->ClientToTemplate({rcClient.right, rcClient.bottom});
+    const RECT rcView = {ptStart.x, ptStart.y, ptEnd.x, ptEnd.y};
     RECT rcShown;
     if (!IntersectRect(&rcShown, pObj->GetPos(), &rcView))
         return false;
-    pptClient->x = (rcShown.left + rcShown.right) / 2 - nScrollX + AdEdit::RulerSize;
-    pptClient->y = (rcShown.top + rcShown.bottom) / 2 - nScrollY + AdEdit::RulerSize;
+    *pptClient = pCanvas->TemplateToClient(
+        {(rcShown.left + rcShown.right) / 2, (rcShown.top + rcShown.bottom) / 2});
     return true;
 }
 

@@ -169,6 +169,17 @@ CLSID FindEncoder(const char *szMime)
     return clsid;
 }
 
+// A bitmap made from a DIB takes the screen's DPI, which would end up in the file (a JPEG's
+// density): the same picture would be written differently on every screen. It keeps the
+// resolution it came with, and one without is written at 96 DPI.
+void SetFileResolution(GpBitmap *pBitmap, const BITMAPINFOHEADER &header)
+{
+    const auto dpi = [](LONG nPelsPerMetre) {
+        return static_cast<Gdiplus::REAL>(nPelsPerMetre > 0 ? nPelsPerMetre * 0.0254 : 96.0);
+    };
+    GdipBitmapSetResolution(pBitmap, dpi(header.biXPelsPerMeter), dpi(header.biYPelsPerMeter));
+}
+
 }  // namespace
 
 FCImageHandle_Gdiplus::FCImageHandle_Gdiplus()
@@ -248,6 +259,7 @@ bool FCImageHandle_Gdiplus::SaveToFile(const char *fileName, int nParam)
     bool bOk = false;
     if (pInfo && pWide &&
         GdipCreateBitmapFromGdiDib(pInfo, pImage->GetPixels(), &pBitmap) == Gdiplus::Ok) {
+        SetFileResolution(pBitmap, pInfo->bmiHeader);
         GpBitmap *pSave = pBitmap;
         GpBitmap *pIndexed = nullptr;
         // Some GIF encoders write a broken file from a deep bitmap and still report success;

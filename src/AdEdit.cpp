@@ -1,5 +1,6 @@
 #include "AdEdit.h"
 
+#include "AdTemplate/AdDrawUtil.h"
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
@@ -11,18 +12,11 @@
 #include "canvas/DragStep.h"
 #include "canvas/Rulers.h"
 
-#include <cstring>
-
 const char *const AdEdit::ClassName = "AdEdit_Class";
 
 AdEdit::AdEdit()
 {
     m_hRulerPen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    LOGFONTA lf = {};
-    lf.lfHeight = -9;
-    lf.lfWeight = FW_NORMAL;
-    std::strcpy(lf.lfFaceName, "Verdana");
-    m_hRulerFont = CreateFontIndirectA(&lf);
     for (int i = 0; i < canvas::CURSOR_GROUP_COUNT; ++i)
         m_hCursors[i] = LoadCursorA(nullptr, canvas::CursorGroupResource(i));
 }
@@ -31,8 +25,6 @@ AdEdit::~AdEdit()
 {
     if (m_hRulerPen)
         DeleteObject(m_hRulerPen);
-    if (m_hRulerFont)
-        DeleteObject(m_hRulerFont);
 }
 
 bool AdEdit::Create(HWND hParent, const RECT *prc)
@@ -75,8 +67,9 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
 // under a scaling transform whose origin carries the scroll position.
 void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
 {
-    const int nOriginX = RulerSize - m_nScrollX;
-    const int nOriginY = RulerSize - m_nScrollY;
+    const int nOriginX = GetReserved() - m_nScrollX;
+    const int nOriginY = GetReserved() - m_nScrollY;
+    const EditingMarkScale marks(GetDpi());
     AdObj *pAdUnit = m_pTemplate->GetAdSense();
     AdObj *pLive = m_pTemplate->GetCurrent() != pAdUnit ? m_pTemplate->GetCurrent() : nullptr;
     m_sceneKey.Take(m_pTemplate, pLive, nOriginX, nOriginY, rcClient.right, rcClient.bottom,
@@ -112,26 +105,34 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
         PaintObjects(hDC, rcClient);
     else
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_nZoom, m_hRulerPen, m_hRulerFont);
+    canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_nZoom, GetDpi(), m_hRulerPen,
+                       m_rulerFont.Get());
     if (GetFocus() == m_hWnd) {
-        RECT rcFocus = {rcClient.left + RulerSize + 1, rcClient.top + RulerSize + 1,
+        RECT rcFocus = {rcClient.left + GetReserved() + 1, rcClient.top + GetReserved() + 1,
                         rcClient.right - 1, rcClient.bottom - 1};
         DrawFocusRect(hDC, &rcFocus);
     }
 }
 
+void AdEdit::OnDpiChanged()
+{
+    m_rulerFont.Reset(canvas::CreateRulerFont(GetDpi()));
+    m_scene.Forget();
+}
+
 // Hit-testing works on screen: the objects' rectangles at the zoom and the point in the
 // content area, so that the grips and the 1-pixel margin round thin objects keep their size
-// on screen at every zoom.
+// on screen at every zoom (and grow with the DPI, as everything the hand aims at).
 POINT AdEdit::ToContent(POINT ptClient) const
 {
-    POINT pt = {ptClient.x + m_nScrollX - RulerSize, ptClient.y + m_nScrollY - RulerSize};
+    POINT pt = {ptClient.x + m_nScrollX - GetReserved(), ptClient.y + m_nScrollY - GetReserved()};
     return pt;
 }
 
 bool AdEdit::Hits(const AdObj *pObj, POINT ptContent) const
 {
-    return canvas::HitsObject(canvas::ToScreen(*pObj->GetPos(), m_nZoom), ptContent);
+    return canvas::HitsObject(canvas::ToScreen(*pObj->GetPos(), m_nZoom), ptContent,
+                              dpi::Scale(1, GetDpi()));
 }
 
 // The ad unit wins wherever it lies, then the current object, then the others from the top
@@ -164,7 +165,8 @@ int AdEdit::HitTestHandle(AdObj *pObj, POINT ptClient)
     if (!pKind || pKind->nDrag == DRAG_NONE)
         return canvas::HIT_NONE;
     return canvas::HitTestBands(canvas::ToScreen(*pObj->GetPos(), m_nZoom), ToContent(ptClient),
-                                m_bButtonDown, pKind->nDrag == DRAG_MOVE_AND_RESIZE);
+                                m_bButtonDown, pKind->nDrag == DRAG_MOVE_AND_RESIZE,
+                                dpi::Scale(2, GetDpi()));
 }
 
 void AdEdit::SetDragCursor(int nHitCode)
@@ -310,7 +312,7 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     in.rcObject = m_rcPress;
     in.nDx = canvas::ToTemplateDistance(ptClient.x - m_ptPress.x, m_nZoom);
     in.nDy = canvas::ToTemplateDistance(ptClient.y - m_ptPress.y, m_nZoom);
-    const POINT ptViewStart = ClientToTemplate(POINT{RulerSize, RulerSize});
+    const POINT ptViewStart = ClientToTemplate(POINT{GetReserved(), GetReserved()});
     const POINT ptViewEnd = ClientToTemplate(POINT{rcClient.right, rcClient.bottom});
     in.rcView = {ptViewStart.x, ptViewStart.y, ptViewEnd.x, ptViewEnd.y};
     in.nScrollX = m_nScrollX;

@@ -6,6 +6,7 @@
 #include "canvas/HitTest.h"
 #include "canvas/Rulers.h"
 #include "canvas/SceneCache.h"
+#include "misc/GdiScope.h"
 
 class AdObj;
 class AdSenseTemplate;
@@ -32,7 +33,7 @@ protected:
     ~AdEditOwner() = default;
 };
 
-// The editing canvas: the template at 1:1 below a horizontal and beside a vertical ruler.
+// The editing canvas: the template at its zoom below a horizontal and beside a vertical ruler.
 // Objects are selected by clicking, opened by double-clicking, and the current one is moved
 // or resized by dragging its interior, edges or corners, scrolling the view as it goes.
 // A click gives it the focus, shown as a dotted frame inside its border; its keys go to
@@ -44,6 +45,7 @@ protected:
 class AdEdit : public canvas::ScrolledCanvas<canvas::RULER_SIZE, 5> {
 public:
     static const char *const ClassName;
+    // The rulers' width at 96 DPI; GetReserved() tells it at the canvas's DPI.
     static const int RulerSize = canvas::RULER_SIZE;
 
     AdEdit();
@@ -74,6 +76,7 @@ private:
     bool Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT *plResult);
 
     void Paint(HDC hDC, const RECT &rcClient) override;
+    void OnDpiChanged() override;
     void PaintObjects(HDC hDC, const RECT &rcClient);
     POINT ToContent(POINT ptClient) const;
     bool Hits(const AdObj *pObj, POINT ptContent) const;
@@ -87,7 +90,7 @@ private:
     void EndDrag();
 
     HPEN m_hRulerPen = nullptr;
-    HFONT m_hRulerFont = nullptr;
+    gdi::GdiObject<HFONT> m_rulerFont;
     HCURSOR m_hCursors[canvas::CURSOR_GROUP_COUNT] = {};
     // Where the drag's mouse movement is counted from, and the object's rectangle there.
     POINT m_ptPress = {0, 0};

@@ -2,6 +2,29 @@
 
 #include "AdTemplate/AdObj.h"
 
+namespace {
+
+// Painting happens on the one thread that owns the windows.
+int s_nMarkDpi = 96;
+
+}  // namespace
+
+EditingMarkScale::EditingMarkScale(int nDpi) : m_nOuterDpi(s_nMarkDpi)
+{
+    if (nDpi > 0)
+        s_nMarkDpi = nDpi;
+}
+
+EditingMarkScale::~EditingMarkScale()
+{
+    s_nMarkDpi = m_nOuterDpi;
+}
+
+int EditingMarkScale::Scale(int n)
+{
+    return MulDiv(n, s_nMarkDpi, 96);
+}
+
 RECT GetDrawRect(const AdObj *pObj)
 {
     const RECT &rc = pObj->m_rcPos;
@@ -18,6 +41,7 @@ POINT GetDrawPoint(const AdObj *pObj, POINT pt)
 
 void DrawHandle(HDC hDC, int x, int y)
 {
-    RECT rc = {AddClamped(x, -2), AddClamped(y, -2), AddClamped(x, 2), AddClamped(y, 2)};
+    const int h = EditingMarkScale::Scale(2);
+    RECT rc = {AddClamped(x, -h), AddClamped(y, -h), AddClamped(x, h), AddClamped(y, h)};
     FillRect(hDC, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }

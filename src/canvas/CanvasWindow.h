@@ -5,6 +5,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/DoubleBuffer.h"
 #include "canvas/Zoom.h"
+#include "misc/Dpi.h"
 
 class AdSenseTemplate;
 
@@ -90,12 +91,16 @@ void PaintWholeClient(HWND hWnd, TPaint paint)
 void RepaintNow(HWND hWnd);
 
 // What the editing and preview canvases hold alike: their window, the template they show
-// (not owned), its zoom and how far it is scrolled (in screen pixels). Reserved is the
-// ruler width each axis gives up, LineStep the template pixels of one line-up or line-down
-// request. Both scroll with the wheel (Shift or a touchpad's sideways wheel: across), pan
-// with a middle-button drag, and zoom with Ctrl+wheel, through their view owner when they
-// have one.
-template <int Reserved, int LineStep>
+// (not owned), its zoom and how far it is scrolled (in screen pixels). DesignReserved is the
+// ruler width each axis gives up at 96 DPI, LineStep the template pixels of one line-up or
+// line-down request. Both scroll with the wheel (Shift or a touchpad's sideways wheel:
+// across), pan with a middle-button drag, and zoom with Ctrl+wheel, through their view owner
+// when they have one.
+//
+// A template pixel is one device-independent pixel at 100 %: the zoom the user picks (and
+// GetZoom answers) is multiplied by the screen's DPI into the zoom the canvas draws,
+// hit-tests, drags and scrolls at (GetScreenZoom), and the rulers grow with the DPI.
+template <int DesignReserved, int LineStep>
 class ScrolledCanvas {
 public:
     void SetTemplate(AdSenseTemplate *pTemplate) { m_pTemplate = pTemplate; }
@@ -104,7 +109,7 @@ public:
     {
         if (!m_pTemplate || !m_hWnd)
             return;
-        if (canvas::UpdateScrollBars(m_hWnd, m_pTemplate, Reserved, m_nZoom, &m_nScrollX,
+        if (canvas::UpdateScrollBars(m_hWnd, m_pTemplate, m_nReserved, m_nZoom, &m_nScrollX,
                                      &m_nScrollY))
             Refresh();
     }
@@ -113,42 +118,44 @@ public:
     HWND GetHandle() const { return m_hWnd; }
     int GetScrollX() const { return m_nScrollX; }
     int GetScrollY() const { return m_nScrollY; }
-    int GetZoom() const { return m_nZoom; }
+    // The zoom the user picked, in percent.
+    int GetZoom() const { return m_nViewZoom; }
+    // Screen pixels per 100 template pixels: the zoom at the screen's DPI.
+    int GetScreenZoom() const { return m_nZoom; }
+    // The DPI the canvas draws for, and the pixels its rulers take on each axis there.
+    int GetDpi() const { return m_nDpi; }
+    int GetReserved() const { return m_nReserved; }
     // Shows the template at nZoom percent (held within the zoom's range). The template
     // point under pAnchor (client coordinates; null: the middle of the template area) stays
     // where it is on screen, as far as the scroll ranges allow.
     void SetZoom(int nZoom, const POINT *pAnchor = nullptr)
     {
         nZoom = ClampZoom(nZoom);
-        if (nZoom == m_nZoom)
+        if (nZoom == m_nViewZoom)
             return;
-        RECT rc = {0, 0, 0, 0};
-        if (m_hWnd)
-            GetClientRect(m_hWnd, &rc);
-        const POINT a =
-            pAnchor ? *pAnchor : POINT{(rc.right + Reserved) / 2, (rc.bottom + Reserved) / 2};
-        // The anchor's template point to a fraction of a pixel, so that zooming in and out
-        // again comes back to the same place.
-        const double tx = (a.x - Reserved + (double)m_nScrollX) * 100.0 / m_nZoom;
-        const double ty = (a.y - Reserved + (double)m_nScrollY) * 100.0 / m_nZoom;
-        m_nZoom = nZoom;
-        m_nScrollX = ScrollFor(tx, a.x - Reserved);
-        m_nScrollY = ScrollFor(ty, a.y - Reserved);
-        UpdateScrollBars();
-        Refresh();
+        Rescale(nZoom, m_nDpi, pAnchor);
+    }
+    // The window moved to a screen of nDpi: the template keeps its zoom in device-independent
+    // pixels, the middle of the view stays in the middle, and the rulers take their size there.
+    void SetDpi(int nDpi)
+    {
+        if (nDpi <= 0 || nDpi == m_nDpi)
+            return;
+        Rescale(m_nViewZoom, nDpi, nullptr);
+        OnDpiChanged();
     }
     // The template point a client point shows.
     POINT ClientToTemplate(POINT ptClient) const
     {
-        POINT pt = {ToTemplate(ptClient.x - Reserved + m_nScrollX, m_nZoom),
-                    ToTemplate(ptClient.y - Reserved + m_nScrollY, m_nZoom)};
+        POINT pt = {ToTemplate(ptClient.x - m_nReserved + m_nScrollX, m_nZoom),
+                    ToTemplate(ptClient.y - m_nReserved + m_nScrollY, m_nZoom)};
         return pt;
     }
     // Where a template point lands in the client area.
     POINT TemplateToClient(POINT ptTemplate) const
     {
-        POINT pt = {ToScreen(ptTemplate.x, m_nZoom) + Reserved - m_nScrollX,
-                    ToScreen(ptTemplate.y, m_nZoom) + Reserved - m_nScrollY};
+        POINT pt = {ToScreen(ptTemplate.x, m_nZoom) + m_nReserved - m_nScrollX,
+                    ToScreen(ptTemplate.y, m_nZoom) + m_nReserved - m_nScrollY};
         return pt;
     }
 
@@ -180,7 +187,9 @@ protected:
         switch (uMsg) {
         case WM_CREATE:
             m_hWnd = hWnd;
+            TakeDpi(dpi::ForWindow(hWnd));
             OnCreate(wParam, lParam);
+            OnDpiChanged();
             return true;
         case WM_DESTROY: OnDestroy(wParam, lParam); return true;
         case WM_SIZE: OnSize(wParam, lParam); return true;
@@ -251,7 +260,7 @@ protected:
             TRACKMOUSEEVENT tme = {sizeof tme, TME_LEAVE, m_hWnd, 0};
             m_bTracking = TrackMouseEvent(&tme) != FALSE;
         }
-        const bool bOver = ptClient.x >= Reserved && ptClient.y >= Reserved;
+        const bool bOver = ptClient.x >= m_nReserved && ptClient.y >= m_nReserved;
         m_pViewOwner->OnCanvasPointer(m_hWnd, bOver, ClientToTemplate(ptClient));
     }
 
@@ -275,14 +284,48 @@ protected:
     virtual void OnVScroll(WPARAM wParam, LPARAM) { Scroll(SB_VERT, wParam); }
     // Draws the whole client area into an off-screen DC.
     virtual void Paint(HDC hDC, const RECT &rcClient) = 0;
+    // The canvas was made for a screen, or moved to another: what it made at a size in
+    // pixels is made again for GetDpi().
+    virtual void OnDpiChanged() {}
 
     HWND m_hWnd = nullptr;
     AdSenseTemplate *m_pTemplate = nullptr;
     int m_nScrollX = 0;
     int m_nScrollY = 0;
+    // The zoom drawn at, GetScreenZoom.
     int m_nZoom = ZOOM_ACTUAL;
 
 private:
+    void TakeDpi(int nDpi)
+    {
+        m_nDpi = nDpi > 0 ? nDpi : dpi::kDesignDpi;
+        m_nReserved = dpi::Scale(DesignReserved, m_nDpi);
+        m_nZoom = ZoomOnScreen(m_nViewZoom, m_nDpi);
+    }
+    // A new zoom or DPI, the anchor (or the middle of the template area, which moves by half
+    // of what the rulers grow) showing the same template point.
+    void Rescale(int nViewZoom, int nDpi, const POINT *pAnchor)
+    {
+        RECT rc = {0, 0, 0, 0};
+        if (m_hWnd)
+            GetClientRect(m_hWnd, &rc);
+        const POINT a =
+            pAnchor ? *pAnchor : POINT{(rc.right + m_nReserved) / 2, (rc.bottom + m_nReserved) / 2};
+        // The anchor's template point to a fraction of a pixel, so that zooming in and out
+        // again comes back to the same place.
+        const double tx = (a.x - m_nReserved + (double)m_nScrollX) * 100.0 / m_nZoom;
+        const double ty = (a.y - m_nReserved + (double)m_nScrollY) * 100.0 / m_nZoom;
+        const int nOldReserved = m_nReserved;
+        m_nViewZoom = nViewZoom;
+        TakeDpi(nDpi);
+        const POINT b = pAnchor ? a
+                                : POINT{a.x - nOldReserved / 2 + m_nReserved / 2,
+                                        a.y - nOldReserved / 2 + m_nReserved / 2};
+        m_nScrollX = ScrollFor(tx, b.x - m_nReserved);
+        m_nScrollY = ScrollFor(ty, b.y - m_nReserved);
+        UpdateScrollBars();
+        Refresh();
+    }
     int ScrollFor(double t, int nScreenOffset) const
     {
         const double s = t * m_nZoom / 100.0 - nScreenOffset;
@@ -306,7 +349,7 @@ private:
         RECT rc;
         GetClientRect(m_hWnd, &rc);
         const bool bAcross = bSideways || (nKeys & MK_SHIFT);
-        const int nVisible = (bAcross ? rc.right : rc.bottom) - Reserved;
+        const int nVisible = (bAcross ? rc.right : rc.bottom) - m_nReserved;
         const int nPixels = m_scrollWheel.AddPixels(nDelta, WheelPixelsPerNotch(nVisible));
         // The wheel turned away from the user scrolls down; the sideways one to the right.
         if (bSideways)
@@ -317,6 +360,9 @@ private:
             ScrollBy(0, -nPixels);
     }
 
+    int m_nViewZoom = ZOOM_ACTUAL;
+    int m_nDpi = dpi::kDesignDpi;
+    int m_nReserved = DesignReserved;
     CanvasViewOwner *m_pViewOwner = nullptr;
     WheelNotches m_zoomWheel, m_scrollWheel;
     bool m_bPanning = false;

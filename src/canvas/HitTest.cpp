@@ -8,29 +8,30 @@ static bool InBand(int left, int top, int right, int bottom, POINT pt)
     return PtInRect(&band, pt) != FALSE;
 }
 
-bool HitsObject(const RECT &rc, POINT pt)
+bool HitsObject(const RECT &rc, POINT pt, int nMargin)
 {
     RECT grown = rc;
-    InflateRect(&grown, 1, 1);
+    InflateRect(&grown, nMargin, nMargin);
     return PtInRect(&grown, pt) != FALSE;
 }
 
-int HitTestBands(const RECT &rc, POINT pt, bool bButtonDown, bool bResizable)
+int HitTestBands(const RECT &rc, POINT pt, bool bButtonDown, bool bResizable, int nGrip)
 {
-    if (bButtonDown && InBand(rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2, pt))
+    const int g = nGrip;
+    if (bButtonDown && InBand(rc.left + g, rc.top + g, rc.right - g, rc.bottom - g, pt))
         return HIT_MOVE;
     if (!bResizable)
         return HIT_NONE;
 
-    // Edges first, each a band 4 pixels wide centred on the edge and stopping 2 pixels short
-    // of the corners; the corners are squares of the same size.
-    if (InBand(rc.left + 2, rc.top - 2, rc.right - 2, rc.top + 2, pt))
+    // Edges first, each a band 2 * nGrip pixels wide centred on the edge and stopping nGrip
+    // pixels short of the corners; the corners are squares of the same size.
+    if (InBand(rc.left + g, rc.top - g, rc.right - g, rc.top + g, pt))
         return HIT_TOP;
-    if (InBand(rc.left + 2, rc.bottom - 2, rc.right - 2, rc.bottom + 2, pt))
+    if (InBand(rc.left + g, rc.bottom - g, rc.right - g, rc.bottom + g, pt))
         return HIT_BOTTOM;
-    if (InBand(rc.left - 2, rc.top + 2, rc.left + 2, rc.bottom - 2, pt))
+    if (InBand(rc.left - g, rc.top + g, rc.left + g, rc.bottom - g, pt))
         return HIT_LEFT;
-    if (InBand(rc.right - 2, rc.top + 2, rc.right + 2, rc.bottom - 2, pt))
+    if (InBand(rc.right - g, rc.top + g, rc.right + g, rc.bottom - g, pt))
         return HIT_RIGHT;
 
     struct Corner {
@@ -43,7 +44,7 @@ int HitTestBands(const RECT &rc, POINT pt, bool bButtonDown, bool bResizable)
         {rc.left, rc.bottom, HIT_BOTTOMLEFT},
     };
     for (const Corner &c : corners)
-        if (InBand(c.x - 2, c.y - 2, c.x + 2, c.y + 2, pt))
+        if (InBand(c.x - g, c.y - g, c.x + g, c.y + g, pt))
             return c.code;
     return HIT_NONE;
 }

@@ -1,9 +1,11 @@
 #include "canvas/Rulers.h"
 
 #include "canvas/Zoom.h"
+#include "misc/Dpi.h"
 #include "misc/GdiScope.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace canvas {
 
@@ -28,9 +30,8 @@ void DrawLabel(HDC hDC, int x, int y, int nValue)
 // One ruler: nScroll screen pixels scrolled, nLength screen pixels long after the axis;
 // tick(at, bLabel, value) draws one tick at a screen offset from the axis.
 template <class TTick>
-void WalkTicks(int nScroll, int nLength, int nZoom, TTick tick)
+void WalkTicks(int nScroll, int nLength, int nZoom, const RulerSteps &steps, TTick tick)
 {
-    const RulerSteps steps = RulerStepsAt(nZoom);
     // The first multiple of the tick step at or after the view's first template pixel.
     int v = ToTemplate(nScroll, nZoom);
     if (ToScreen(v, nZoom) < nScroll)
@@ -55,12 +56,24 @@ RulerSteps RulerStepsAt(int nZoom)
     return RulerSteps{1000 / TICKS_PER_LABEL, 1000};
 }
 
-void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, int nZoom, HPEN hPen,
-                HFONT hFont)
+HFONT CreateRulerFont(int nDpi)
 {
+    LOGFONTA lf = {};
+    lf.lfHeight = dpi::Scale(-9, nDpi);
+    lf.lfWeight = FW_NORMAL;
+    std::strcpy(lf.lfFaceName, "Verdana");
+    return CreateFontIndirectA(&lf);
+}
+
+void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, int nScreenZoom,
+                int nDpi, HPEN hPen, HFONT hFont)
+{
+    // Every length below is at 96 DPI.
+    const auto px = [nDpi](int n) { return dpi::Scale(n, nDpi); };
+    const int axis = px(RULER_SIZE);
     const HBRUSH hWhite = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    RECT rcTop = {0, 0, rcClient.right, RULER_SIZE};
-    RECT rcLeft = {0, 0, RULER_SIZE, rcClient.bottom};
+    RECT rcTop = {0, 0, rcClient.right, axis};
+    RECT rcLeft = {0, 0, axis, rcClient.bottom};
     FillRect(hDC, &rcTop, hWhite);
     FillRect(hDC, &rcLeft, hWhite);
 
@@ -69,21 +82,22 @@ void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, int n
     SetBkMode(hDC, TRANSPARENT);
     SetTextColor(hDC, RGB(0, 0, 0));
 
-    const int axis = RULER_SIZE;
     DrawLine(hDC, axis, axis, rcClient.right, axis);
     DrawLine(hDC, axis, axis, axis, rcClient.bottom);
 
-    WalkTicks(nScrollX, rcClient.right, nZoom, [&](int o, bool bLabel, int v) {
+    const RulerSteps steps = RulerStepsAt(dpi::Unscale(nScreenZoom, nDpi));
+    const int nLabelTick = px(4), nTick = px(2);
+    WalkTicks(nScrollX, rcClient.right, nScreenZoom, steps, [&](int o, bool bLabel, int v) {
         const int x = o + axis;
-        DrawLine(hDC, x, axis, x, axis - (bLabel ? 4 : 2));
+        DrawLine(hDC, x, axis, x, axis - (bLabel ? nLabelTick : nTick));
         if (bLabel)
-            DrawLabel(hDC, o + 28, 17, v);
+            DrawLabel(hDC, o + axis - nLabelTick, px(17), v);
     });
-    WalkTicks(nScrollY, rcClient.bottom, nZoom, [&](int o, bool bLabel, int v) {
+    WalkTicks(nScrollY, rcClient.bottom, nScreenZoom, steps, [&](int o, bool bLabel, int v) {
         const int y = o + axis;
-        DrawLine(hDC, axis, y, axis - (bLabel ? 4 : 2), y);
+        DrawLine(hDC, axis, y, axis - (bLabel ? nLabelTick : nTick), y);
         if (bLabel)
-            DrawLabel(hDC, 8, o + 28, v);
+            DrawLabel(hDC, px(8), o + axis - nLabelTick, v);
     });
 }
 

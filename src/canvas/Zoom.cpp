@@ -1,5 +1,6 @@
 #include "canvas/Zoom.h"
 
+#include "misc/Dpi.h"
 #include "misc/IntMath.h"
 
 #include <algorithm>
@@ -47,6 +48,11 @@ int ZoomToFit(int nContentW, int nContentH, int nAvailW, int nAvailH)
     const long long nByHeight = 100LL * nAvailH / nContentH;
     return ClampZoom(
         static_cast<int>(std::min<long long>(std::min(nByWidth, nByHeight), ZOOM_MAX)));
+}
+
+int ZoomOnScreen(int nZoom, int nDpi)
+{
+    return nDpi > 0 ? dpi::Scale(nZoom, nDpi) : nZoom;
 }
 
 int ToScreen(int t, int nZoom)

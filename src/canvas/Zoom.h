@@ -19,6 +19,10 @@ int NextZoomStep(int nZoom, int nDirection);
 // screen pixels, within the zoom's range; 0 when there is no room or nothing to show.
 int ZoomToFit(int nContentW, int nContentH, int nAvailW, int nAvailH);
 
+// The zoom a canvas draws at for the user's nZoom on a screen of nDpi: a template pixel is
+// one device-independent pixel at 100 %, so 100 % is 150 at 144 DPI. Not held to the range.
+int ZoomOnScreen(int nZoom, int nDpi);
+
 // Where template coordinate t lands on screen: rounded as GDI rounds the scaled drawing.
 int ToScreen(int t, int nZoom);
 // The template pixel that screen pixel s shows.

@@ -16,6 +16,8 @@ public:
     virtual void OnCommand(int nId, int nNotifyCode) = 0;
     // nPage is now the page shown, by whatever means.
     virtual void OnPageShown(int nPage) = 0;
+    // The window moved to a screen of nDpi and the pages are laid out for it.
+    virtual void OnPagesDpiChanged(int nDpi) = 0;
 
 protected:
     ~MainPagesHost() = default;

@@ -22,6 +22,7 @@ void MainPages::OnDpiChanged(int nDpi, const RECT &rcSuggested)
     LayoutFrame();
     for (int i = 0; i < PAGE_COUNT; ++i)
         LayoutPage(i);
+    m_pHost->OnPagesDpiChanged(nDpi);
     InvalidateRect(m_hFrame, nullptr, TRUE);
 }
 

@@ -20,6 +20,13 @@ void TfmMain::RouteWheel(MSG *pMsg) const
             pMsg->hwnd = hCanvas;
 }
 
+// The canvases draw at the new screen's scale and the status bar's parts fit its new font.
+void TfmMain::OnPagesDpiChanged(int nDpi)
+{
+    m_zoom.SetDpi(nDpi);
+    m_status.SetDpi(nDpi);
+}
+
 void TfmMain::OnMenuSelect(UINT nItem, UINT nFlags, HMENU hMenu)
 {
     // The menu closed.

@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include "AdTemplate/AdObj.h"
+#include "misc/Dpi.h"
 #include "misc/GdiScope.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // suit every font and screen.
 const char *const kWidestPointer = "Pointer: -00000, -00000";
 const char *const kWidestObject = "WWWWWWWWWWWW: -00000, -00000  00000 x 00000";
-const int PART_PADDING = 16;
+const int PART_PADDING = 16;  // at 96 DPI
 
 int TextWidth(HWND hWnd, const char *szText)
 {
@@ -31,9 +32,18 @@ int TextWidth(HWND hWnd, const char *szText)
 void StatusLine::Attach(HWND hStatusBar)
 {
     m_hStatusBar = hStatusBar;
+    m_nDpi = hStatusBar ? dpi::ForWindow(hStatusBar) : dpi::kDesignDpi;
     m_bHint = false;
     for (std::string &part : m_parts)
         part.clear();
+    Layout();
+}
+
+void StatusLine::SetDpi(int nDpi)
+{
+    if (nDpi <= 0)
+        return;
+    m_nDpi = nDpi;
     Layout();
 }
 
@@ -41,8 +51,9 @@ void StatusLine::Layout()
 {
     if (!m_hStatusBar)
         return;
-    const int nPointer = TextWidth(m_hStatusBar, kWidestPointer) + PART_PADDING;
-    const int nObject = TextWidth(m_hStatusBar, kWidestObject) + PART_PADDING;
+    const int nPadding = dpi::Scale(PART_PADDING, m_nDpi);
+    const int nPointer = TextWidth(m_hStatusBar, kWidestPointer) + nPadding;
+    const int nObject = TextWidth(m_hStatusBar, kWidestObject) + nPadding;
     // Right edges; the zoom takes the rest.
     int edges[PART_COUNT] = {nPointer, nPointer + nObject, -1};
     SendMessageA(m_hStatusBar, SB_SETPARTS, PART_COUNT, reinterpret_cast<LPARAM>(edges));

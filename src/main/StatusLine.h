@@ -20,6 +20,8 @@ public:
     void Attach(HWND hStatusBar);
     // Sizes the parts again, after the status bar's font changed.
     void Layout();
+    // The status bar is on a screen of nDpi now, and its font made for it: the parts follow.
+    void SetDpi(int nDpi);
 
     // In template pixels; bOver false when the pointer left the canvases.
     void ShowPointer(bool bOver, POINT ptTemplate);
@@ -42,6 +44,7 @@ private:
     void SetPart(Part nPart, const std::string &text);
 
     HWND m_hStatusBar = nullptr;
+    int m_nDpi = 96;
     bool m_bHint = false;
     // What each part was last given (a menu hint hides them; the control then answers the
     // hint for every part).

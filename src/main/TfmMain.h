@@ -144,6 +144,8 @@ private:
     // MainCommands.cpp: the command table and the File, View, Tools and Help commands
     void OnCommand(int nId, int nNotifyCode) override;
     void OnPageShown(int nPage) override;
+    // MainZoom.cpp
+    void OnPagesDpiChanged(int nDpi) override;
     void miFileNewClick();
     void miFileOpenClick() { m_files.OpenChosen(); }
     void miFileSaveClick();

@@ -5,19 +5,25 @@
 #include "AppSettings.h"
 #include "canvas/Zoom.h"
 #include "main/StatusLine.h"
+#include "misc/Dpi.h"
 
 #include <algorithm>
 
 namespace {
 
 // The room a canvas has for the template at any zoom: its whole window (the scroll bars go
-// when the template fits) less its rulers.
-SIZE RoomIn(HWND hCanvas, int nReserved)
+// when the template fits) less its rulers, in device-independent pixels, which a template
+// pixel covers at 100 %.
+template <class TCanvas>
+SIZE RoomIn(const TCanvas *pCanvas)
 {
     RECT rc = {0, 0, 0, 0};
-    if (hCanvas)
-        GetWindowRect(hCanvas, &rc);
-    SIZE room = {rc.right - rc.left - nReserved, rc.bottom - rc.top - nReserved};
+    if (!pCanvas || !pCanvas->GetHandle())
+        return SIZE{0, 0};
+    GetWindowRect(pCanvas->GetHandle(), &rc);
+    const int nReserved = pCanvas->GetReserved(), nDpi = pCanvas->GetDpi();
+    SIZE room = {dpi::Unscale(rc.right - rc.left - nReserved, nDpi),
+                 dpi::Unscale(rc.bottom - rc.top - nReserved, nDpi)};
     return room;
 }
 
@@ -69,6 +75,15 @@ void ViewZoom::Refit()
         Apply(nFit, nullptr, nullptr);
 }
 
+void ViewZoom::SetDpi(int nDpi)
+{
+    if (m_pEdit)
+        m_pEdit->SetDpi(nDpi);
+    if (m_pPreview)
+        m_pPreview->SetDpi(nDpi);
+    Refit();
+}
+
 void ViewZoom::ZoomBy(int nSteps, HWND hAnchor, const POINT *pAnchor)
 {
     m_bFit = false;
@@ -100,8 +115,7 @@ int ViewZoom::FitZoom() const
         return 0;
     const SIZE content = canvas::TemplateContentSize(m_pTemplate);
     int nFit = 0;
-    const SIZE rooms[] = {RoomIn(m_pEdit ? m_pEdit->GetHandle() : nullptr, AdEdit::RulerSize),
-                          RoomIn(m_pPreview ? m_pPreview->GetHandle() : nullptr, 0)};
+    const SIZE rooms[] = {RoomIn(m_pEdit), RoomIn(m_pPreview)};
     for (const SIZE &room : rooms) {
         const int n = canvas::ZoomToFit(content.cx, content.cy, room.cx, room.cy);
         if (n && (!nFit || n < nFit))

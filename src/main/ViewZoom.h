@@ -33,6 +33,8 @@ public:
     void ZoomFit();
     // The template or the canvases' size changed: a fitting zoom fits again.
     void Refit();
+    // The canvases moved to a screen of nDpi: they keep the zoom, at that screen's scale.
+    void SetDpi(int nDpi);
 
     // CanvasViewOwner
     void OnCanvasZoomSteps(HWND hCanvas, int nSteps, POINT ptClient) override;

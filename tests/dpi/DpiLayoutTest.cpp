@@ -11,7 +11,7 @@
 #include "ControlFit.h"
 #include "EveryKind.h"
 #include "KindDialogs.h"
-#include "MainWindowFixture.h"
+#include "DpiMainWindow.h"
 #include "TestSupport.h"
 #include "TfmAbout.h"
 #include "TfmExportImage.h"
@@ -32,17 +32,10 @@ std::string Lines(const std::vector<std::string> &faults)
     return text;
 }
 
-RECT WindowRect(HWND h)
-{
-    RECT rc;
-    GetWindowRect(h, &rc);
-    return rc;
-}
-
 // A control's rectangle in its parent's client coordinates.
 RECT PlaceOf(HWND hControl)
 {
-    RECT rc = WindowRect(hControl);
+    RECT rc = DpiWindowFixture::WindowRect(hControl);
     MapWindowPoints(nullptr, GetParent(hControl), reinterpret_cast<POINT *>(&rc), 2);
     return rc;
 }
@@ -54,9 +47,8 @@ LONG FontHeightOf(HWND hControl)
     return lf.lfHeight;
 }
 
-class DpiMainWindowTest : public MainWindowTest {
+class DpiMainWindowTest : public DpiWindowFixture {
 protected:
-    int Dpi() const { return dpi::ForWindow(Main()); }
     // Every page in turn, as the View menu shows it.
     void ExpectEveryPageFits(const char *szWhen)
     {
@@ -65,18 +57,6 @@ protected:
             const std::vector<std::string> faults = controlfit::Faults(Main());
             EXPECT_TRUE(faults.empty()) << szWhen << ", view " << nView << Lines(faults);
         }
-    }
-    // The window as Windows moves it to a screen of nDpi: the rectangle it suggests keeps
-    // the top-left corner and scales the size.
-    RECT MoveToScreenOf(int nDpi)
-    {
-        const int nOld = m_pForm->GetPagesDpi();
-        RECT rc = WindowRect(Main());
-        rc.right = rc.left + MulDiv(rc.right - rc.left, nDpi, nOld);
-        rc.bottom = rc.top + MulDiv(rc.bottom - rc.top, nDpi, nOld);
-        SendMessageA(Main(), WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), reinterpret_cast<LPARAM>(&rc));
-        testsupport::PumpMessages();
-        return rc;
     }
 };
 

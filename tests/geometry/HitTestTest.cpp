@@ -70,6 +70,25 @@ TEST(HitTest, ObjectAreaIsTheRectangleGrownByOnePixel)
     EXPECT_FALSE(HitsObject(empty, POINT{11, 10}));
 }
 
+// On a denser screen the grips and the margin are as wide for the hand: 4 pixels either side
+// of an edge at 192 DPI, where 96 DPI has 2.
+TEST(HitTest, GripsAndMarginGrowWithTheirWidth)
+{
+    const struct {
+        int x, y, nGrip, nExpected;
+    } cases[] = {
+        {150, 97, 2, HIT_NONE},  {150, 97, 4, HIT_TOP},        {150, 96, 4, HIT_TOP},
+        {150, 95, 4, HIT_NONE},  {203, 125, 4, HIT_RIGHT},     {103, 103, 4, HIT_TOPLEFT},
+        {104, 104, 4, HIT_MOVE}, {96, 153, 4, HIT_BOTTOMLEFT},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HitTestBands(kRect, POINT{c.x, c.y}, true, true, c.nGrip), c.nExpected)
+            << "at (" << c.x << ", " << c.y << ") grip " << c.nGrip;
+    EXPECT_FALSE(HitsObject(kRect, POINT{98, 98}));
+    EXPECT_TRUE(HitsObject(kRect, POINT{98, 98}, 2));
+    EXPECT_FALSE(HitsObject(kRect, POINT{97, 125}, 2));
+}
+
 TEST(HitTest, CursorGroupsFollowTheAxisOfTheDrag)
 {
     const struct {
