@@ -59,9 +59,11 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     return false;
 }
 
-// The objects that stay put come from the kept scene while it shows them as they are; the
-// current object (the one a drag or a nudge moves, drawn above the others) and the ad unit
-// (above everything) are drawn on every paint.
+// The objects behind the current one come from the kept scene while it shows them as they
+// are; the current object (the one a drag or a nudge moves), the objects in front of it,
+// its editing marks above them all and the ad unit (above everything) are drawn on every
+// paint. Pictures keep their decoded pixels between paints, so the objects in front cost a
+// blit each; dragging the front object, the usual case, draws it alone.
 //
 // At 100 % the objects draw with offsets, pixel for pixel; at any other zoom with offset 0
 // under a scaling transform whose origin carries the scroll position.
@@ -81,7 +83,7 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
         {
             const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
             const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
-            DrawTemplateOrnamentsBut(m_pTemplate, pLive, hDC, ox, oy, false);
+            DrawTemplateOrnamentsBeside(m_pTemplate, pLive, false, hDC, ox, oy, false);
         }
         // Out of the scale again: a blit maps its source through the source's transform.
         m_scene.Keep(hDC, rcClient.right, rcClient.bottom, m_sceneKey);
@@ -92,6 +94,11 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
         MovingObjectPaint moving;
         pLive->SetOffset(ox, oy);
         pLive->Draw(hDC, false);
+        // The objects in front may cover the current one, never the marks the hand aims at.
+        if (DrawTemplateOrnamentsBeside(m_pTemplate, pLive, true, hDC, ox, oy, false) > 0) {
+            pLive->SetOffset(ox, oy);
+            DrawEditingMarks(pLive, hDC);
+        }
     }
     if (pAdUnit) {
         pAdUnit->SetOffset(ox, oy);

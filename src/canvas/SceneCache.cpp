@@ -18,9 +18,9 @@ void SceneKey::Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nO
     m_marks.clear();  // keeps its capacity: no allocation per paint
     if (!pTemplate)
         return;
-    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
-        if (pObj != pLiveObject)
-            m_marks.push_back(Mark{pObj->GetSerial(), *pObj->GetPos()});
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj && pObj != pLiveObject;
+         pObj = pTemplate->GetNext())
+        m_marks.push_back(Mark{pObj->GetSerial(), *pObj->GetPos()});
 }
 
 bool SceneKey::operator==(const SceneKey &o) const

@@ -4,6 +4,7 @@
 #include "CanvasFixture.h"
 
 #include "AdTemplate/AdObjClone.h"
+#include "AdTemplate/ObjectOrder.h"
 #include "PixelCanvas.h"
 
 #include <functional>
@@ -115,4 +116,55 @@ TEST_F(Scene, UndoOfADragDrawsOnlyTheObjectItBroughtBack)
     EXPECT_EQ(ShownAt(150, 200), kRed) << "drawn from the kept scene";
     EXPECT_EQ(ShownAt(530, 280), kBlue);
     EXPECT_EQ(ShownAt(530, 180), RGB(255, 255, 255));
+}
+
+// The current object keeps its place in the drawing order: what lies in front of it covers
+// it, and a change of the order shows at the next paint.
+TEST_F(Scene, AChangeOfTheOrderShowsAtOnceWhileTheObjectStaysCurrent)
+{
+    m_pMoving->m_rcPos = {150, 200, 250, 300};  // over F1's lower right quarter
+    m_pEdit->Refresh();
+    EXPECT_EQ(ShownAt(175, 225), kBlue);
+    struct Case {
+        const char *szWhat;
+        OrderMove nMove;
+        COLORREF crOverlap;
+    };
+    const Case kCases[] = {
+        {"sent to the back", ORDER_TO_BACK, kRed},
+        {"brought forward past F1", ORDER_FORWARD, kBlue},
+        {"sent backward behind F1", ORDER_BACKWARD, kRed},
+        {"brought to the front", ORDER_TO_FRONT, kBlue},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.szWhat);
+        ASSERT_TRUE(MoveCurrent(&m_tpl, c.nMove));
+        ASSERT_EQ(m_tpl.GetCurrent(), m_pMoving);
+        m_pEdit->Refresh();
+        EXPECT_EQ(ShownAt(175, 225), c.crOverlap);
+        EXPECT_EQ(ShownAt(225, 275), kBlue) << "where F1 does not reach";
+    }
+}
+
+TEST_F(Scene, ADragUnderObjectsInFrontOfTheDraggedOneDrawsThemOverIt)
+{
+    // F1 is current and dragged under M, which lies in front of it in the list.
+    m_tpl.SetCurrent(m_pF1);
+    m_pEdit->Refresh();
+    Press(150, 200);
+    for (int dx : {100, 380}) {
+        SCOPED_TRACE(dx);
+        MoveTo(150 + dx, 200);
+        const RECT rcF1 = {100 + dx, 150, 200 + dx, 250};
+        ASSERT_TRUE(RectIs(*m_pF1->GetPos(), rcF1));
+        EXPECT_EQ(ShownAt(150, 200), RGB(255, 255, 255)) << "the old place is clear";
+        EXPECT_EQ(ShownAt(rcF1.left + 10, 240), kRed);
+    }
+    EXPECT_EQ(ShownAt(530, 180), kBlue) << "M stays in front of the dragged frame";
+    EXPECT_EQ(ShownAt(350, 200), kGreen) << "F2 from the scene behind";
+    Release(530, 200);
+    m_pEdit->ForgetScene();
+    m_pEdit->Refresh();
+    EXPECT_EQ(ShownAt(530, 180), kBlue);
+    EXPECT_EQ(ShownAt(490, 240), kRed);
 }

@@ -7,6 +7,7 @@
 
 #include "AdTemplate/AdObjects.h"
 #include "PictraUtil.h"
+#include "PixelCanvas.h"
 #include "TestSupport.h"
 #include "misc/GdiScope.h"
 
@@ -77,6 +78,19 @@ public:
         for (int x : {50, 30, 10})
             s += (s.empty() ? "" : " ") +
                  ColorName(GetPixel(dc.Get(), x - rcPicture.left, 220 - rcPicture.top));
+        return s;
+    }
+    // The colours the editing canvas shows at the same three points.
+    std::string CanvasColors()
+    {
+        AdEdit *pEdit = m_pForm->GetAdEdit();
+        pEdit->Refresh();
+        const auto pShot = CaptureClient(Canvas());
+        std::string s;
+        for (int x : {50, 30, 10}) {
+            const POINT p = pEdit->TemplateToClient({x, 220});
+            s += (s.empty() ? "" : " ") + ColorName(pShot->At(p.x, p.y));
+        }
         return s;
     }
     bool Enabled(int nId)
@@ -192,4 +206,22 @@ TEST_F(OrderTest, TheKeysDoNothingInAnEditBoxOrOnAnotherPage)
     Command(IDM_VIEW_EDITOR);
     Command(IDM_ORDER_TOFRONT);
     EXPECT_EQ(ExportedColors(), "red red red");
+}
+
+TEST_F(OrderTest, TheCanvasShowsASentBackObjectBehindWhileItIsCurrent)
+{
+    AddStack();
+    Command(IDM_VIEW_EDITOR);
+    const std::string exported = ExportedColors();
+    for (AdObj *pCurrent : {m_pRed, m_pGreen, m_pBlue, static_cast<AdObj *>(Tpl()->GetAdSense())}) {
+        Tpl()->SetCurrent(pCurrent);
+        EXPECT_EQ(CanvasColors(), "blue green red") << pCurrent->GetName();
+        EXPECT_EQ(ExportedColors(), exported) << pCurrent->GetName();
+    }
+    Tpl()->SetCurrent(m_pBlue);
+    EXPECT_TRUE(Shortcut(Canvas(), VK_OEM_4, true, true));
+    ASSERT_EQ(Tpl()->GetCurrent(), m_pBlue);
+    EXPECT_EQ(CanvasColors(), "green green red");
+    Command(IDM_EDIT_UNDO);
+    EXPECT_EQ(CanvasColors(), "blue green red");
 }
