@@ -192,12 +192,14 @@ void AdEdit::OnLButtonDown(WPARAM, LPARAM lParam)
         return;
     }
     m_bButtonDown = true;
+    m_bDragCancelled = false;
     AdObj *pObj = HitTestObject(p);
     m_nDragMode = pObj ? HitTestHandle(pObj, p) : canvas::HIT_NONE;
     // A press on an object that is not current starts nothing: the release selects it.
     if (m_nDragMode != canvas::HIT_NONE) {
         m_ptPress = p;
         m_rcPress = *pObj->GetPos();
+        m_rcBeforeDrag = m_rcPress;
         SetDragCursor(m_nDragMode);
         SetCapture(m_hWnd);
         if (m_pOwner)
@@ -251,6 +253,10 @@ void AdEdit::OnLButtonUp(WPARAM, LPARAM lParam)
         return;
     }
     m_bButtonDown = false;
+    if (m_bDragCancelled) {
+        m_bDragCancelled = false;
+        return;
+    }
     if (m_nDragMode != canvas::HIT_NONE) {
         // A finished drag leaves the selection as it was.
         EndDrag();
@@ -297,11 +303,27 @@ void AdEdit::OnCaptureChanged(HWND hNewCapture)
     EndDrag();
 }
 
-void AdEdit::EndDrag()
+void AdEdit::EndDrag(bool bCancelled)
 {
     m_nDragMode = canvas::HIT_NONE;
     if (m_pOwner)
-        m_pOwner->OnDragEnd(this);
+        m_pOwner->OnDragEnd(this, bCancelled);
+}
+
+bool AdEdit::CancelDrag()
+{
+    if (!m_bButtonDown || m_nDragMode == canvas::HIT_NONE || !m_pTemplate)
+        return false;
+    m_bDragCancelled = true;
+    if (AdObj *pObj = m_pTemplate->GetCurrent())
+        pObj->SetPos(&m_rcBeforeDrag);
+    // Ended before the capture goes, so that losing it ends nothing a second time.
+    EndDrag(true);
+    if (GetCapture() == m_hWnd)
+        ReleaseCapture();
+    SetDragCursor(canvas::HIT_NONE);
+    Refresh();
+    return true;
 }
 
 // Every step places the object anew: its rectangle at the press plus the mouse's whole
@@ -345,7 +367,8 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     Refresh();
 }
 
-// Paging and the ends of the template are the canvas's own keys; the others go to its owner.
+// Paging, the ends of the template and Escape during a drag are the canvas's own keys; the
+// others go to its owner.
 void AdEdit::OnKeyDown(UINT nKey)
 {
     switch (nKey) {
@@ -353,6 +376,10 @@ void AdEdit::OnKeyDown(UINT nKey)
     case VK_NEXT: Scroll(SB_VERT, SB_PAGEDOWN); return;
     case VK_HOME: Scroll(SB_VERT, SB_TOP); return;
     case VK_END: Scroll(SB_VERT, SB_BOTTOM); return;
+    case VK_ESCAPE:
+        if (CancelDrag())
+            return;
+        break;
     default: break;
     }
     if (m_pOwner)

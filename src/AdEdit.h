@@ -23,8 +23,9 @@ public:
     virtual void OnObjectDragged(AdEdit *pSender, AdObj *pObj) = 0;
     // A press on the current object's interior, edge or corner starts a drag; it ends at
     // the release or when another window takes the mouse, whether or not anything moved.
+    // Escape cancels it (bCancelled): the object is back where it was at the press.
     virtual void OnDragBegin(AdEdit *pSender, AdObj *pObj) = 0;
-    virtual void OnDragEnd(AdEdit *pSender) = 0;
+    virtual void OnDragEnd(AdEdit *pSender, bool bCancelled) = 0;
     // A key pressed while the canvas has the focus (every key reaches it, Tab included);
     // bShift tells whether Shift was down.
     virtual void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) = 0;
@@ -87,7 +88,9 @@ private:
     void SetDragCursor(int nHitCode);
     bool OnSetCursor(UINT nHitTest);
     void OnCaptureChanged(HWND hNewCapture);
-    void EndDrag();
+    void EndDrag(bool bCancelled = false);
+    // Puts the dragged object back where it was at the press; false when no drag is under way.
+    bool CancelDrag();
 
     HPEN m_hRulerPen = nullptr;
     gdi::GdiObject<HFONT> m_rulerFont;
@@ -97,8 +100,12 @@ private:
     RECT m_rcPress = {0, 0, 0, 0};
     int m_nDragMode = canvas::HIT_NONE;
     bool m_bButtonDown = false;
+    // The dragged object's rectangle at the press, which Escape brings back.
+    RECT m_rcBeforeDrag = {0, 0, 0, 0};
+    // The release that ends a cancelled drag selects nothing.
+    bool m_bDragCancelled = false;
     AdEditOwner *m_pOwner = nullptr;
-    // Everything but the current object and the ad unit, as last drawn.
+    // The objects behind the current one, as last drawn.
     canvas::SceneCache m_scene;
     canvas::SceneKey m_sceneKey;
 };

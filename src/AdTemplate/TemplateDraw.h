@@ -5,9 +5,8 @@ class AdObj;
 class AdSenseTemplate;
 class Progress;
 
-// How overlapping objects stack. The file's list order is what the page shows; only the
-// editing canvas lifts the current object above the others, so the user sees what a drag
-// or a nudge moves.
+// How overlapping objects stack. The file's list order is what the page shows, and what
+// every canvas shows; the current object drawn last is there for callers that lift it.
 enum DrawOrder { DRAW_LIST_ORDER, DRAW_CURRENT_LAST };
 
 // Every object but the ad unit in the given order, each at the given drawing offset. The
