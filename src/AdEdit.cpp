@@ -80,30 +80,81 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         // A paint of the whole template knows every picture still in use.
         ReleaseUnusedPictures(m_pTemplate);
-        {
-            const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
-            const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
-            DrawTemplateOrnamentsBeside(m_pTemplate, pLive, false, hDC, ox, oy, false);
-        }
-        // Out of the scale again: a blit maps its source through the source's transform.
+        DrawObjectsBeside(hDC, pLive, canvas::SceneLayer::AllButLive);
         m_scene.Keep(hDC, rcClient.right, rcClient.bottom, m_sceneKey);
     }
-    const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
-    const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
-    if (pLive) {
-        MovingObjectPaint moving;
-        pLive->SetOffset(ox, oy);
-        pLive->Draw(hDC, false);
-        // The objects in front may cover the current one, never the marks the hand aims at.
-        if (DrawTemplateOrnamentsBeside(m_pTemplate, pLive, true, hDC, ox, oy, false) > 0) {
-            pLive->SetOffset(ox, oy);
-            DrawEditingMarks(pLive, hDC);
-        }
-    }
+    if (pLive)
+        PaintLiveObject(hDC, rcClient, pLive);
     if (pAdUnit) {
-        pAdUnit->SetOffset(ox, oy);
+        const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+        pAdUnit->SetOffset(scaled.IsScaled() ? 0 : nOriginX, scaled.IsScaled() ? 0 : nOriginY);
         pAdUnit->Draw(hDC, false);
     }
+}
+
+// Draws the objects of a layer at the canvas's scale and scroll. Out of the scale again
+// afterwards: a blit maps its source through the source's transform.
+void AdEdit::DrawObjectsBeside(HDC hDC, const AdObj *pLive, canvas::SceneLayer nLayer)
+{
+    const int nOriginX = GetReserved() - m_nScrollX;
+    const int nOriginY = GetReserved() - m_nScrollY;
+    const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+    const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
+    // Without a live object the part behind it is the whole template.
+    if (nLayer == canvas::SceneLayer::AllButLive)
+        DrawTemplateOrnamentsBeside(m_pTemplate, pLive, false, hDC, ox, oy, false);
+    if (pLive)
+        DrawTemplateOrnamentsBeside(m_pTemplate, pLive, true, hDC, ox, oy, false);
+}
+
+// The current object over the scene, then what lies in front of it where it lies (the objects
+// in front come from their kept layer, so a drag deep in the order costs what one at the top
+// does), then its outline and handles, which nothing may cover.
+void AdEdit::PaintLiveObject(HDC hDC, const RECT &rcClient, AdObj *pLive)
+{
+    const int nOriginX = GetReserved() - m_nScrollX;
+    const int nOriginY = GetReserved() - m_nScrollY;
+    MovingObjectPaint moving;
+    {
+        const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+        pLive->SetOffset(scaled.IsScaled() ? 0 : nOriginX, scaled.IsScaled() ? 0 : nOriginY);
+        pLive->Draw(hDC, false);
+    }
+    RECT rcLive = canvas::ToScreen(*pLive->GetPos(), m_nZoom);
+    OffsetRect(&rcLive, nOriginX, nOriginY);
+    // Room for pens centred on the edge and the rounding of the scale.
+    const int nMargin = dpi::Scale(2, GetDpi()) + m_nZoom / 100;
+    InflateRect(&rcLive, nMargin, nMargin);
+    if (!AnyInFront(pLive, rcLive, nOriginX, nOriginY))
+        return;
+    m_frontKey.Take(m_pTemplate, pLive, nOriginX, nOriginY, rcClient.right, rcClient.bottom,
+                    m_nZoom, canvas::SceneLayer::InFrontOfLive);
+    const auto drawFront = [&](HDC hLayerDC) {
+        DrawObjectsBeside(hLayerDC, pLive, canvas::SceneLayer::InFrontOfLive);
+    };
+    if (!m_front.Cover(hDC, rcLive, rcClient.right, rcClient.bottom, m_frontKey, drawFront))
+        drawFront(hDC);
+    const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+    pLive->SetOffset(scaled.IsScaled() ? 0 : nOriginX, scaled.IsScaled() ? 0 : nOriginY);
+    DrawEditingMarks(pLive, hDC);
+}
+
+// Whether an object in front of pLive reaches into rcLive (client pixels). Walks from the
+// top down to pLive, so the common case (the current object on top) looks at nothing.
+bool AdEdit::AnyInFront(const AdObj *pLive, const RECT &rcLive, int nOriginX, int nOriginY)
+{
+    const AdObj *pAdUnit = m_pTemplate->GetAdSense();
+    for (AdObj *pObj = m_pTemplate->GetLast(); pObj && pObj != pLive;
+         pObj = m_pTemplate->GetPrev()) {
+        if (pObj == pAdUnit)
+            continue;
+        RECT rc = canvas::ToScreen(*pObj->GetPos(), m_nZoom), rcCommon;
+        OffsetRect(&rc, nOriginX, nOriginY);
+        InflateRect(&rc, 1, 1);
+        if (IntersectRect(&rcCommon, &rc, &rcLive))
+            return true;
+    }
+    return false;
 }
 
 void AdEdit::Paint(HDC hDC, const RECT &rcClient)
@@ -124,7 +175,7 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
 void AdEdit::OnDpiChanged()
 {
     m_rulerFont.Reset(canvas::CreateRulerFont(GetDpi()));
-    m_scene.Forget();
+    ForgetScene();
 }
 
 // Hit-testing works on screen: the objects' rectangles at the zoom and the point in the

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "canvas/CanvasWindow.h"
+#include "canvas/FrontLayer.h"
 
 #include "canvas/HitTest.h"
 #include "canvas/Rulers.h"
@@ -62,7 +63,11 @@ public:
 
     int GetDragMode() const { return m_nDragMode; }
     // The next paint draws every object anew instead of what it kept of the last one.
-    void ForgetScene() { m_scene.Forget(); }
+    void ForgetScene()
+    {
+        m_scene.Forget();
+        m_front.Forget();
+    }
 
 protected:
     // Create, size, paint and scroll messages are handled by the shared canvas base.
@@ -79,6 +84,9 @@ private:
     void Paint(HDC hDC, const RECT &rcClient) override;
     void OnDpiChanged() override;
     void PaintObjects(HDC hDC, const RECT &rcClient);
+    void DrawObjectsBeside(HDC hDC, const AdObj *pLive, canvas::SceneLayer nLayer);
+    void PaintLiveObject(HDC hDC, const RECT &rcClient, AdObj *pLive);
+    bool AnyInFront(const AdObj *pLive, const RECT &rcLive, int nOriginX, int nOriginY);
     POINT ToContent(POINT ptClient) const;
     bool Hits(const AdObj *pObj, POINT ptContent) const;
     void OnKeyDown(UINT nKey);
@@ -108,4 +116,6 @@ private:
     // The objects behind the current one, as last drawn.
     canvas::SceneCache m_scene;
     canvas::SceneKey m_sceneKey;
+    canvas::FrontLayer m_front;
+    canvas::SceneKey m_frontKey;
 };

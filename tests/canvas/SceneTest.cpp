@@ -168,3 +168,43 @@ TEST_F(Scene, ADragUnderObjectsInFrontOfTheDraggedOneDrawsThemOverIt)
     EXPECT_EQ(ShownAt(530, 180), kBlue);
     EXPECT_EQ(ShownAt(490, 240), kRed);
 }
+
+TEST_F(Scene, ObjectsInFrontOfADraggedOneComeFromTheirKeptLayerAsAFullPaintDrawsThem)
+{
+    AdText *pText = AddText({240, 170, 330, 200}, RGB(255, 255, 0));
+    pText->SetText("Wg");
+    pText->m_lf.lfHeight = -24;
+    pText->UpdateFont();
+    m_tpl.SetCurrent(m_pF1);
+    m_pEdit->Refresh();
+    Press(150, 200);
+    MoveTo(290, 200);  // F1 now lies under the text and over F2
+    const auto duringDrag = Capture(Canvas());
+    // M is drawn from the layer kept at the first step, not again: its new colour does not
+    // show while the drag goes on.
+    MoveTo(560, 200);
+    m_pMoving->m_crBack = m_pMoving->m_crLine = kGreen;
+    m_pMoving->UpdateBrush();
+    MoveTo(561, 200);
+    EXPECT_EQ(ShownAt(540, 170), kBlue) << "M from the kept layer";
+    MoveTo(290, 200);
+    const auto back = Capture(Canvas());
+    Release(290, 200);
+    m_pMoving->m_crBack = m_pMoving->m_crLine = kBlue;
+    m_pMoving->UpdateBrush();
+
+    // The same place drawn whole, with no object live: every pixel of F1's inside and of
+    // the text over it as during the drag.
+    m_tpl.SetCurrent(m_tpl.GetAdSense());
+    m_pEdit->ForgetScene();
+    m_pEdit->Refresh();
+    const auto whole = Capture(Canvas());
+    const RECT rcInside = {244 + o, 154 + o, 336 + o, 246 + o};
+    for (int y = rcInside.top; y < rcInside.bottom; ++y)
+        for (int x = rcInside.left; x < rcInside.right; ++x) {
+            ASSERT_EQ(duringDrag->At(x, y), whole->At(x, y)) << x << "," << y;
+            ASSERT_EQ(back->At(x, y), whole->At(x, y)) << x << "," << y;
+        }
+    EXPECT_EQ(ShownAt(320, 230), kGreen) << "F2, in front, over F1";
+    EXPECT_EQ(ShownAt(280, 185), RGB(255, 255, 0)) << "the text over F1";
+}
