@@ -59,9 +59,11 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     return false;
 }
 
-// The objects that stay put come from the kept scene while it shows them as they are; the
-// current object (the one a drag or a nudge moves, drawn above the others) and the ad unit
-// (above everything) are drawn on every paint.
+// The objects behind the current one come from the kept scene while it shows them as they
+// are; the current object (the one a drag or a nudge moves), the objects in front of it,
+// its editing marks above them all and the ad unit (above everything) are drawn on every
+// paint. Pictures keep their decoded pixels between paints, so the objects in front cost a
+// blit each; dragging the front object, the usual case, draws it alone.
 //
 // At 100 % the objects draw with offsets, pixel for pixel; at any other zoom with offset 0
 // under a scaling transform whose origin carries the scroll position.
@@ -78,25 +80,81 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         // A paint of the whole template knows every picture still in use.
         ReleaseUnusedPictures(m_pTemplate);
-        {
-            const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
-            const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
-            DrawTemplateOrnamentsBut(m_pTemplate, pLive, hDC, ox, oy, false);
-        }
-        // Out of the scale again: a blit maps its source through the source's transform.
+        DrawObjectsBeside(hDC, pLive, canvas::SceneLayer::AllButLive);
         m_scene.Keep(hDC, rcClient.right, rcClient.bottom, m_sceneKey);
     }
-    const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
-    const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
-    if (pLive) {
-        MovingObjectPaint moving;
-        pLive->SetOffset(ox, oy);
-        pLive->Draw(hDC, false);
-    }
+    if (pLive)
+        PaintLiveObject(hDC, rcClient, pLive);
     if (pAdUnit) {
-        pAdUnit->SetOffset(ox, oy);
+        const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+        pAdUnit->SetOffset(scaled.IsScaled() ? 0 : nOriginX, scaled.IsScaled() ? 0 : nOriginY);
         pAdUnit->Draw(hDC, false);
     }
+}
+
+// Draws the objects of a layer at the canvas's scale and scroll. Out of the scale again
+// afterwards: a blit maps its source through the source's transform.
+void AdEdit::DrawObjectsBeside(HDC hDC, const AdObj *pLive, canvas::SceneLayer nLayer)
+{
+    const int nOriginX = GetReserved() - m_nScrollX;
+    const int nOriginY = GetReserved() - m_nScrollY;
+    const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+    const int ox = scaled.IsScaled() ? 0 : nOriginX, oy = scaled.IsScaled() ? 0 : nOriginY;
+    // Without a live object the part behind it is the whole template.
+    if (nLayer == canvas::SceneLayer::AllButLive)
+        DrawTemplateOrnamentsBeside(m_pTemplate, pLive, false, hDC, ox, oy, false);
+    if (pLive)
+        DrawTemplateOrnamentsBeside(m_pTemplate, pLive, true, hDC, ox, oy, false);
+}
+
+// The current object over the scene, then what lies in front of it where it lies (the objects
+// in front come from their kept layer, so a drag deep in the order costs what one at the top
+// does), then its outline and handles, which nothing may cover.
+void AdEdit::PaintLiveObject(HDC hDC, const RECT &rcClient, AdObj *pLive)
+{
+    const int nOriginX = GetReserved() - m_nScrollX;
+    const int nOriginY = GetReserved() - m_nScrollY;
+    MovingObjectPaint moving;
+    {
+        const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+        pLive->SetOffset(scaled.IsScaled() ? 0 : nOriginX, scaled.IsScaled() ? 0 : nOriginY);
+        pLive->Draw(hDC, false);
+    }
+    RECT rcLive = canvas::ToScreen(*pLive->GetPos(), m_nZoom);
+    OffsetRect(&rcLive, nOriginX, nOriginY);
+    // Room for pens centred on the edge and the rounding of the scale.
+    const int nMargin = dpi::Scale(2, GetDpi()) + m_nZoom / 100;
+    InflateRect(&rcLive, nMargin, nMargin);
+    if (!AnyInFront(pLive, rcLive, nOriginX, nOriginY))
+        return;
+    m_frontKey.Take(m_pTemplate, pLive, nOriginX, nOriginY, rcClient.right, rcClient.bottom,
+                    m_nZoom, canvas::SceneLayer::InFrontOfLive);
+    const auto drawFront = [&](HDC hLayerDC) {
+        DrawObjectsBeside(hLayerDC, pLive, canvas::SceneLayer::InFrontOfLive);
+    };
+    if (!m_front.Cover(hDC, rcLive, rcClient.right, rcClient.bottom, m_frontKey, drawFront))
+        drawFront(hDC);
+    const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
+    pLive->SetOffset(scaled.IsScaled() ? 0 : nOriginX, scaled.IsScaled() ? 0 : nOriginY);
+    DrawEditingMarks(pLive, hDC);
+}
+
+// Whether an object in front of pLive reaches into rcLive (client pixels). Walks from the
+// top down to pLive, so the common case (the current object on top) looks at nothing.
+bool AdEdit::AnyInFront(const AdObj *pLive, const RECT &rcLive, int nOriginX, int nOriginY)
+{
+    const AdObj *pAdUnit = m_pTemplate->GetAdSense();
+    for (AdObj *pObj = m_pTemplate->GetLast(); pObj && pObj != pLive;
+         pObj = m_pTemplate->GetPrev()) {
+        if (pObj == pAdUnit)
+            continue;
+        RECT rc = canvas::ToScreen(*pObj->GetPos(), m_nZoom), rcCommon;
+        OffsetRect(&rc, nOriginX, nOriginY);
+        InflateRect(&rc, 1, 1);
+        if (IntersectRect(&rcCommon, &rc, &rcLive))
+            return true;
+    }
+    return false;
 }
 
 void AdEdit::Paint(HDC hDC, const RECT &rcClient)
@@ -117,7 +175,7 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
 void AdEdit::OnDpiChanged()
 {
     m_rulerFont.Reset(canvas::CreateRulerFont(GetDpi()));
-    m_scene.Forget();
+    ForgetScene();
 }
 
 // Hit-testing works on screen: the objects' rectangles at the zoom and the point in the
@@ -185,12 +243,14 @@ void AdEdit::OnLButtonDown(WPARAM, LPARAM lParam)
         return;
     }
     m_bButtonDown = true;
+    m_bDragCancelled = false;
     AdObj *pObj = HitTestObject(p);
     m_nDragMode = pObj ? HitTestHandle(pObj, p) : canvas::HIT_NONE;
     // A press on an object that is not current starts nothing: the release selects it.
     if (m_nDragMode != canvas::HIT_NONE) {
         m_ptPress = p;
         m_rcPress = *pObj->GetPos();
+        m_rcBeforeDrag = m_rcPress;
         SetDragCursor(m_nDragMode);
         SetCapture(m_hWnd);
         if (m_pOwner)
@@ -244,6 +304,10 @@ void AdEdit::OnLButtonUp(WPARAM, LPARAM lParam)
         return;
     }
     m_bButtonDown = false;
+    if (m_bDragCancelled) {
+        m_bDragCancelled = false;
+        return;
+    }
     if (m_nDragMode != canvas::HIT_NONE) {
         // A finished drag leaves the selection as it was.
         EndDrag();
@@ -290,11 +354,27 @@ void AdEdit::OnCaptureChanged(HWND hNewCapture)
     EndDrag();
 }
 
-void AdEdit::EndDrag()
+void AdEdit::EndDrag(bool bCancelled)
 {
     m_nDragMode = canvas::HIT_NONE;
     if (m_pOwner)
-        m_pOwner->OnDragEnd(this);
+        m_pOwner->OnDragEnd(this, bCancelled);
+}
+
+bool AdEdit::CancelDrag()
+{
+    if (!m_bButtonDown || m_nDragMode == canvas::HIT_NONE || !m_pTemplate)
+        return false;
+    m_bDragCancelled = true;
+    if (AdObj *pObj = m_pTemplate->GetCurrent())
+        pObj->SetPos(&m_rcBeforeDrag);
+    // Ended before the capture goes, so that losing it ends nothing a second time.
+    EndDrag(true);
+    if (GetCapture() == m_hWnd)
+        ReleaseCapture();
+    SetDragCursor(canvas::HIT_NONE);
+    Refresh();
+    return true;
 }
 
 // Every step places the object anew: its rectangle at the press plus the mouse's whole
@@ -338,7 +418,8 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     Refresh();
 }
 
-// Paging and the ends of the template are the canvas's own keys; the others go to its owner.
+// Paging, the ends of the template and Escape during a drag are the canvas's own keys; the
+// others go to its owner.
 void AdEdit::OnKeyDown(UINT nKey)
 {
     switch (nKey) {
@@ -346,6 +427,10 @@ void AdEdit::OnKeyDown(UINT nKey)
     case VK_NEXT: Scroll(SB_VERT, SB_PAGEDOWN); return;
     case VK_HOME: Scroll(SB_VERT, SB_TOP); return;
     case VK_END: Scroll(SB_VERT, SB_BOTTOM); return;
+    case VK_ESCAPE:
+        if (CancelDrag())
+            return;
+        break;
     default: break;
     }
     if (m_pOwner)

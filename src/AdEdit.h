@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "canvas/CanvasWindow.h"
+#include "canvas/FrontLayer.h"
 
 #include "canvas/HitTest.h"
 #include "canvas/Rulers.h"
@@ -23,8 +24,9 @@ public:
     virtual void OnObjectDragged(AdEdit *pSender, AdObj *pObj) = 0;
     // A press on the current object's interior, edge or corner starts a drag; it ends at
     // the release or when another window takes the mouse, whether or not anything moved.
+    // Escape cancels it (bCancelled): the object is back where it was at the press.
     virtual void OnDragBegin(AdEdit *pSender, AdObj *pObj) = 0;
-    virtual void OnDragEnd(AdEdit *pSender) = 0;
+    virtual void OnDragEnd(AdEdit *pSender, bool bCancelled) = 0;
     // A key pressed while the canvas has the focus (every key reaches it, Tab included);
     // bShift tells whether Shift was down.
     virtual void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) = 0;
@@ -61,7 +63,11 @@ public:
 
     int GetDragMode() const { return m_nDragMode; }
     // The next paint draws every object anew instead of what it kept of the last one.
-    void ForgetScene() { m_scene.Forget(); }
+    void ForgetScene()
+    {
+        m_scene.Forget();
+        m_front.Forget();
+    }
 
 protected:
     // Create, size, paint and scroll messages are handled by the shared canvas base.
@@ -78,6 +84,9 @@ private:
     void Paint(HDC hDC, const RECT &rcClient) override;
     void OnDpiChanged() override;
     void PaintObjects(HDC hDC, const RECT &rcClient);
+    void DrawObjectsBeside(HDC hDC, const AdObj *pLive, canvas::SceneLayer nLayer);
+    void PaintLiveObject(HDC hDC, const RECT &rcClient, AdObj *pLive);
+    bool AnyInFront(const AdObj *pLive, const RECT &rcLive, int nOriginX, int nOriginY);
     POINT ToContent(POINT ptClient) const;
     bool Hits(const AdObj *pObj, POINT ptContent) const;
     void OnKeyDown(UINT nKey);
@@ -87,7 +96,9 @@ private:
     void SetDragCursor(int nHitCode);
     bool OnSetCursor(UINT nHitTest);
     void OnCaptureChanged(HWND hNewCapture);
-    void EndDrag();
+    void EndDrag(bool bCancelled = false);
+    // Puts the dragged object back where it was at the press; false when no drag is under way.
+    bool CancelDrag();
 
     HPEN m_hRulerPen = nullptr;
     gdi::GdiObject<HFONT> m_rulerFont;
@@ -97,8 +108,14 @@ private:
     RECT m_rcPress = {0, 0, 0, 0};
     int m_nDragMode = canvas::HIT_NONE;
     bool m_bButtonDown = false;
+    // The dragged object's rectangle at the press, which Escape brings back.
+    RECT m_rcBeforeDrag = {0, 0, 0, 0};
+    // The release that ends a cancelled drag selects nothing.
+    bool m_bDragCancelled = false;
     AdEditOwner *m_pOwner = nullptr;
-    // Everything but the current object and the ad unit, as last drawn.
+    // The objects behind the current one, as last drawn.
     canvas::SceneCache m_scene;
     canvas::SceneKey m_sceneKey;
+    canvas::FrontLayer m_front;
+    canvas::SceneKey m_frontKey;
 };

@@ -102,6 +102,10 @@
 #define IDM_HELP_ABOUT 40042
 #define IDM_EDIT_UNDO 40015
 #define IDM_EDIT_REDO 40016
+#define IDM_ORDER_TOFRONT 40070
+#define IDM_ORDER_FORWARD 40071
+#define IDM_ORDER_BACKWARD 40072
+#define IDM_ORDER_TOBACK 40073
 // The recent templates take eight IDs in a row, the most recent first.
 #define IDM_FILE_RECENT 40050
 #define IDM_PAGE_NEXT 40060

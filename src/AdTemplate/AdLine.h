@@ -15,6 +15,9 @@ public:
     void SetEnd(int x, int y);
     // Rebuilds the pen from style, width and colour (the old pen is deleted).
     void UpdatePen();
+    // The three grips a selected line shows on its points and half way, instead of an
+    // outline.
+    void DrawGrips(HDC hDC);
     // Creates the pen when it does not exist yet; used by Draw.
     void PrepareGdi();
 

@@ -98,14 +98,19 @@ bool AdLine::Draw(HDC hDC, bool bNoOutline)
         LineTo(hDC, b.x, b.y);
     }
     // A line shows its grips on its own points, never a rectangle.
-    if (m_bSelected && !bNoOutline) {
-        const DeviceSpace space(hDC);
-        const POINT da = space.Map(a), db = space.Map(b);
-        DrawHandle(hDC, da.x, da.y);
-        DrawHandle(hDC, HalfWay(da.x, db.x), HalfWay(da.y, db.y));
-        DrawHandle(hDC, db.x, db.y);
-    }
+    if (m_bSelected && !bNoOutline)
+        DrawGrips(hDC);
     return true;
+}
+
+void AdLine::DrawGrips(HDC hDC)
+{
+    const DeviceSpace space(hDC);
+    const POINT da = space.Map(GetDrawPoint(this, m_ptStart));
+    const POINT db = space.Map(GetDrawPoint(this, m_ptEnd));
+    DrawHandle(hDC, da.x, da.y);
+    DrawHandle(hDC, HalfWay(da.x, db.x), HalfWay(da.y, db.y));
+    DrawHandle(hDC, db.x, db.y);
 }
 
 bool AdShadow::Draw(HDC hDC, bool bNoOutline)

@@ -8,6 +8,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <unordered_set>
+
 AdSenseTemplate::AdSenseTemplate()
     : m_szFile{}, m_dwReserved{}, m_szReserved{}, m_nMarginLeft(0), m_nMarginRight(0),
       m_nMarginTop(0), m_nMarginBottom(0), m_nMaxMargin(TEMPLATE_MAX_MARGIN), m_pList(new CxList),
@@ -123,6 +125,21 @@ bool AdSenseTemplate::ReplaceObjectAt(unsigned nIndex, AdObj *pObj)
     if (m_pCurrent == pOld)
         m_pCurrent = pObj;
     delete pOld;
+    return true;
+}
+
+bool AdSenseTemplate::Reorder(AdObj *const *ppObjects, unsigned nCount)
+{
+    if (!m_pList || !ppObjects || nCount != m_pList->GetCount())
+        return false;
+    std::unordered_set<const AdObj *> seen;
+    for (unsigned i = 0; i < nCount; i++)
+        if (!ppObjects[i] || !m_pList->Find(ppObjects[i]) || !seen.insert(ppObjects[i]).second)
+            return false;
+    // The nodes only: the objects stay ours.
+    m_pList->RemoveAll(false);
+    for (unsigned i = 0; i < nCount; i++)
+        m_pList->Add(ppObjects[i]);
     return true;
 }
 

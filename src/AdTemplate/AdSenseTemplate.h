@@ -67,6 +67,10 @@ public:
     // the same roles (placeholder, current). False, and pObj deleted, when there is no such
     // place or the kinds differ. The modified flag stays.
     bool ReplaceObjectAt(unsigned nIndex, AdObj *pObj);
+    // Puts the objects the template holds into the given order (the drawing and file
+    // order); roles, selection and the modified flag stay. False, and nothing changed,
+    // unless ppObjects holds each of the template's objects exactly once.
+    bool Reorder(AdObj *const *ppObjects, unsigned nCount);
 
     // Walks in list order through the list's cursor; start with GetFirst or GetLast.
     AdObj *GetFirst();

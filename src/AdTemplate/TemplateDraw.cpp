@@ -1,5 +1,6 @@
 #include "AdTemplate/TemplateDraw.h"
 
+#include "AdTemplate/AdLine.h"
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "misc/IntMath.h"
@@ -26,6 +27,42 @@ void DrawTemplateOrnamentsBut(AdSenseTemplate *pTemplate, const AdObj *pLeftOut,
         pObj->SetOffset(nOffsetX, nOffsetY);
         pObj->Draw(hDC, bNoOutline);
     }
+}
+
+int DrawTemplateOrnamentsBeside(AdSenseTemplate *pTemplate, const AdObj *pSplit, bool bAbove,
+                                HDC hDC, int nOffsetX, int nOffsetY, bool bNoOutline)
+{
+    const AdObj *pAdUnit = pTemplate->GetAdSense();
+    std::vector<AdObj *> objects;
+    objects.reserve(pTemplate->GetCount());
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
+        objects.push_back(pObj);
+    bool bPassedSplit = false;
+    int nDrawn = 0;
+    for (AdObj *pObj : objects) {
+        if (pObj == pSplit) {
+            bPassedSplit = true;
+            continue;
+        }
+        if (pObj == pAdUnit || bPassedSplit != bAbove)
+            continue;
+        pObj->SetOffset(nOffsetX, nOffsetY);
+        pObj->Draw(hDC, bNoOutline);
+        ++nDrawn;
+    }
+    return nDrawn;
+}
+
+void DrawEditingMarks(AdObj *pObj, HDC hDC)
+{
+    if (!pObj || !hDC)
+        return;
+    if (pObj->GetType() == OBJ_LINE) {
+        if (pObj->IsSelected())
+            static_cast<AdLine *>(pObj)->DrawGrips(hDC);
+        return;
+    }
+    pObj->DrawOutline(hDC, pObj->IsSelected());
 }
 
 void DrawTemplateOrnaments(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,

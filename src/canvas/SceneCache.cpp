@@ -7,7 +7,7 @@
 namespace canvas {
 
 void SceneKey::Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nOffsetX,
-                    int nOffsetY, int nWidth, int nHeight, int nZoom)
+                    int nOffsetY, int nWidth, int nHeight, int nZoom, SceneLayer nLayer)
 {
     m_nZoom = nZoom;
     m_pTemplate = pTemplate;
@@ -18,9 +18,13 @@ void SceneKey::Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nO
     m_marks.clear();  // keeps its capacity: no allocation per paint
     if (!pTemplate)
         return;
-    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext())
-        if (pObj != pLiveObject)
+    bool bInLayer = nLayer == SceneLayer::AllButLive;
+    for (AdObj *pObj = pTemplate->GetFirst(); pObj; pObj = pTemplate->GetNext()) {
+        if (pObj == pLiveObject)
+            bInLayer = true;
+        else if (bInLayer)
             m_marks.push_back(Mark{pObj->GetSerial(), *pObj->GetPos()});
+    }
 }
 
 bool SceneKey::operator==(const SceneKey &o) const

@@ -8,16 +8,22 @@ class AdSenseTemplate;
 
 namespace canvas {
 
+// Which objects a kept picture of the editing canvas holds: every object but the one drawn
+// live, or only those in front of it.
+enum class SceneLayer { AllButLive, InFrontOfLive };
+
 // What a paint of the editing canvas showed, told apart from any other paint: the
-// template, where it was drawn, at which zoom and how large, and every object but the one drawn live by
-// its serial (a copy brought back by undo is another object) and rectangle, in drawing
-// order. Which object is live needs no mark of its own: another one makes the others differ,
-// and a copy of it taking its place (undo of a drag) leaves the scene as it was.
+// template, where it was drawn, at which zoom and how large, and every object of the layer by
+// its serial (a copy brought back by undo is another object) and rectangle, in drawing order.
+// Which object is live needs no mark of its own: another one, or the same one at another
+// place in the order, leaves another list of objects, and a copy of it taking its place (undo
+// of a drag) leaves the scene as it was.
 class SceneKey {
 public:
-    // Reads the template; pLiveObject is left out of the scene (null: none).
+    // Reads the template; pLiveObject (null: none) is left out of the scene, and with
+    // InFrontOfLive so is everything behind it.
     void Take(AdSenseTemplate *pTemplate, const AdObj *pLiveObject, int nOffsetX, int nOffsetY,
-              int nWidth, int nHeight, int nZoom = 100);
+              int nWidth, int nHeight, int nZoom = 100, SceneLayer nLayer = SceneLayer::AllButLive);
     bool operator==(const SceneKey &o) const;
 
 private:
@@ -30,7 +36,7 @@ private:
     std::vector<Mark> m_marks;
 };
 
-// The objects that stay where they are during a drag or a nudge, as last drawn: a bitmap
+// Every object but the one a drag or a nudge moves, as last drawn: a bitmap
 // the size of the visible client area, whatever the size of the template. A paint copies it
 // and draws only what moves on top, so a drag step costs the same with 10 objects or 1,000.
 class SceneCache {

@@ -100,14 +100,21 @@ void EditPage::OnObjectDragged(AdEdit *, AdObj *)
     ShowCurrentObject();
 }
 
-// A whole drag is one step, taken only when the object moved.
+// A whole drag is one step, taken only when the object moved; a cancelled one is none and
+// leaves the template as modified as it was.
 void EditPage::OnDragBegin(AdEdit *, AdObj *pObj)
 {
+    m_bModifiedBeforeDrag = m_pHost->GetTemplate()->IsModified();
     m_pChanges->BeginDrag(m_pHost->GetTemplate(), pObj);
 }
-void EditPage::OnDragEnd(AdEdit *)
+void EditPage::OnDragEnd(AdEdit *, bool bCancelled)
 {
-    m_pChanges->EndDrag(m_pHost->GetTemplate()->GetCurrent());
+    m_pChanges->EndDrag(bCancelled ? nullptr : m_pHost->GetTemplate()->GetCurrent());
+    if (!bCancelled)
+        return;
+    m_pHost->SetModified(m_bModifiedBeforeDrag, true);
+    m_pHost->RefreshViews();
+    ShowCurrentObject();
 }
 
 void EditPage::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)

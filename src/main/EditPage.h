@@ -46,7 +46,7 @@ public:
     void OnObjectDoubleClick(AdEdit *pSender, AdObj *pObj) override;
     void OnObjectDragged(AdEdit *pSender, AdObj *pObj) override;
     void OnDragBegin(AdEdit *pSender, AdObj *pObj) override;
-    void OnDragEnd(AdEdit *pSender) override;
+    void OnDragEnd(AdEdit *pSender, bool bCancelled) override;
     void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) override;
 
 private:
@@ -64,4 +64,6 @@ private:
     AdEdit *m_pEdit = nullptr;
     StatusLine *m_pStatus = nullptr;
     ObjectListView m_objectList;
+    // Whether the template was modified when the drag under way began.
+    bool m_bModifiedBeforeDrag = false;
 };

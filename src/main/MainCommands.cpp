@@ -62,6 +62,10 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         OpenRecentFile(static_cast<size_t>(nId - IDM_FILE_RECENT));
         return;
     }
+    if (OrderCommands::IsOrderCommand(nId) && nNotifyCode == 0) {
+        miOrderClick(nId);
+        return;
+    }
     // Menu items and buttons alike notify 0 (BN_CLICKED).
     const int nKind = KindInsertedBy(nId);
     if (nKind >= 0 && nNotifyCode == BN_CLICKED) {

@@ -77,9 +77,12 @@ bool TfmMain::TranslateShortcut(MSG *pMsg)
 {
     if (!m_hWnd || !m_hAccelerators)
         return false;
-    // A text box keeps its own Ctrl+Z and Ctrl+Y for what is typed into it.
+    // A text box keeps its own Ctrl+Z and Ctrl+Y for what is typed into it, and the object
+    // keys do not reach past it to the canvas's current object.
+    const WPARAM nKey = pMsg->wParam;
+    const bool bTextKey = nKey == 'Z' || nKey == 'Y' || nKey == VK_OEM_4 || nKey == VK_OEM_6;
     char szClass[16] = {};
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == 'Z' || pMsg->wParam == 'Y') &&
+    if (pMsg->message == WM_KEYDOWN && bTextKey &&
         GetClassNameA(pMsg->hwnd, szClass, sizeof(szClass)) && _stricmp(szClass, "Edit") == 0)
         return false;
     return TranslateAcceleratorA(m_hWnd, m_hAccelerators, pMsg) != 0;
@@ -124,6 +127,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_INITMENUPOPUP: {
         HMENU hPopup = reinterpret_cast<HMENU>(wParam);
         m_changes.UpdateEditMenu(hPopup);
+        m_orderCommands.UpdateMenu(hPopup, GetActivePage() == PAGE_EDIT);
         if (GetMenuState(hPopup, IDM_FILE_EXIT, MF_BYCOMMAND) != static_cast<UINT>(-1))
             m_recent.Update(hPopup);
         return 0;

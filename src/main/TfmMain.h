@@ -13,6 +13,7 @@
 #include "main/FileCommands.h"
 #include "main/LayoutCheckWindow.h"
 #include "main/MainPages.h"
+#include "main/OrderCommands.h"
 #include "main/PreviewColors.h"
 #include "main/RecentMenu.h"
 #include "main/RecoveryKeeper.h"
@@ -178,6 +179,7 @@ private:
     void btnInsertClick(int nType) { m_editCommands.InsertObject(nType); }
     void btnDelClick() { m_editCommands.DeleteCurrent(); }
     void btnDetailClick() { m_editCommands.EditCurrent(); }
+    void miOrderClick(int nId) { m_orderCommands.Run(nId, GetActivePage() == PAGE_EDIT); }
 
     // MainHistory.cpp
     // Where the template was taken back or forward to, every view follows.
@@ -243,6 +245,7 @@ private:
     AppSettings FSettings = {};
     PictraUtil *m_pPictra = nullptr;
     EditCommands m_editCommands;
+    OrderCommands m_orderCommands{this};
     ChangeRecorder m_changes;
     StartupSequence m_startup;
     MainPages m_pages;

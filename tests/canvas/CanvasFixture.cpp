@@ -129,13 +129,7 @@ void CanvasTest::Scroll(UINT uMsg, int nRequest, int nThumb)
 
 std::unique_ptr<PixelCanvas> Capture(HWND hWnd)
 {
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    auto canvas = std::make_unique<PixelCanvas>(rc.right, rc.bottom);
-    HDC hDC = GetDC(hWnd);
-    BitBlt(canvas->DC(), 0, 0, rc.right, rc.bottom, hDC, 0, 0, SRCCOPY);
-    ReleaseDC(hWnd, hDC);
-    return canvas;
+    return CaptureClient(hWnd);
 }
 
 bool SameRect(const RECT &a, const RECT &b)

@@ -17,11 +17,15 @@ public:
     void OnObjectDoubleClick(AdEdit *, AdObj *pObj) override { doubleClicked.push_back(pObj); }
     void OnObjectDragged(AdEdit *, AdObj *pObj) override { dragged.push_back(pObj); }
     void OnDragBegin(AdEdit *, AdObj *pObj) override { dragBegun.push_back(pObj); }
-    void OnDragEnd(AdEdit *) override { ++nDragEnds; }
+    void OnDragEnd(AdEdit *, bool bCancelled) override
+    {
+        ++nDragEnds;
+        nDragsCancelled += bCancelled;
+    }
     void OnCanvasKey(AdEdit *, UINT nKey, bool) override { keys.push_back(nKey); }
 
     std::vector<AdObj *> selected, doubleClicked, dragged, dragBegun;
-    int nDragEnds = 0;
+    int nDragEnds = 0, nDragsCancelled = 0;
     std::vector<UINT> keys;
 };
 

@@ -209,3 +209,45 @@ TEST_F(Drag, EveryBegunDragEndsOnce)
     EXPECT_EQ(m_owner.dragBegun.size(), 2u);
     EXPECT_EQ(m_owner.nDragEnds, 2);
 }
+
+TEST_F(Drag, EscapePutsTheObjectBackWhereItWasAtThePress)
+{
+    // Another text where the drags end: the release of a cancelled drag must not select it.
+    AdText *pOther = AddText({340, 300, 420, 340});
+    m_tpl.SetCurrent(m_pText);
+    const DragCase cases[] = {
+        {"move", 250, 230, 130, 90, {}},
+        {"bottom-right", 300, 260, 60, 50, {}},
+        // The origin holds the object back and the press is taken again from there.
+        {"move past the origin", 250, 230, -260, -240, {}},
+        {"top-left past the minimum", 200, 200, 150, 100, {}},
+    };
+    for (const DragCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pText->SetPos(&kStart);
+        m_pEdit->Refresh();
+        const size_t nKeys = m_owner.keys.size();
+        const int nCancelled = m_owner.nDragsCancelled, nEnds = m_owner.nDragEnds;
+        Press(c.px, c.py);
+        MoveTo(c.px + c.dx / 2, c.py + c.dy / 2);
+        MoveTo(c.px + c.dx, c.py + c.dy);
+        ASSERT_FALSE(RectIs(*m_pText->GetPos(), kStart)) << "the drag moved nothing";
+        SendMessageA(Canvas(), WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_TRUE(RectIs(*m_pText->GetPos(), kStart));
+        EXPECT_EQ(m_owner.nDragsCancelled, nCancelled + 1);
+        EXPECT_EQ(m_owner.nDragEnds, nEnds + 1) << "ended once, as cancelled";
+        EXPECT_EQ(m_owner.keys.size(), nKeys) << "the canvas's own key";
+        EXPECT_EQ(GetCapture(), nullptr);
+        // Moving on and releasing do nothing more.
+        MoveTo(c.px + c.dx + 5, c.py + c.dy + 5);
+        Release(380, 320);
+        EXPECT_TRUE(RectIs(*m_pText->GetPos(), kStart));
+        EXPECT_EQ(m_tpl.GetCurrent(), m_pText);
+        EXPECT_EQ(m_owner.nDragEnds, nEnds + 1);
+    }
+    EXPECT_TRUE(m_owner.selected.empty()) << "not even " << pOther->GetName();
+    // Without a drag, Escape is the owner's.
+    SendMessageA(Canvas(), WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_FALSE(m_owner.keys.empty());
+    EXPECT_EQ(m_owner.keys.back(), static_cast<UINT>(VK_ESCAPE));
+}

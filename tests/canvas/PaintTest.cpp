@@ -30,12 +30,14 @@ protected:
     AdFrame *m_pF2 = nullptr;
 };
 
-TEST_F(Paint, EditingCanvasDrawsTheCurrentObjectAndThenTheAdUnitOnTop)
+TEST_F(Paint, EditingCanvasDrawsInListOrderWithTheCurrentMarksAndTheAdUnitOnTop)
 {
     auto shot = Capture(Canvas());
     const int o = AdEdit::RulerSize;
-    EXPECT_EQ(shot->At(175 + o, 225 + o), kRed);  // F1 over F2
-    EXPECT_EQ(shot->At(225 + o, 275 + o), kGreen);
+    // F1 is current, yet F2 comes after it in the list and stays in front, as in the
+    // exported picture.
+    EXPECT_EQ(shot->At(175 + o, 225 + o), kGreen);
+    EXPECT_EQ(shot->At(125 + o, 175 + o), kRed);
     EXPECT_EQ(shot->At(650 + o, 95 + o), kBorder);  // the ad unit over the text
     EXPECT_EQ(shot->At(650 + o, 120 + o), kGreen);
     // The current frame's handles stick out; the other frame's outline is dotted.
@@ -43,11 +45,15 @@ TEST_F(Paint, EditingCanvasDrawsTheCurrentObjectAndThenTheAdUnitOnTop)
     const int dots = shot->CountOf({250 + o, 202 + o, 251 + o, 298 + o}, RGB(0, 0, 0));
     EXPECT_GT(dots, 20);
     EXPECT_LT(dots, 96);
-    // After a click on F2 the order turns.
+    // The current frame's outline and its corner handle show over F2 in front of it.
+    EXPECT_TRUE(shot->AllOf({200 + o, 210 + o, 201 + o, 240 + o}, RGB(0, 0, 0)));
+    EXPECT_TRUE(shot->AllOf({198 + o, 248 + o, 202 + o, 252 + o}, RGB(0, 0, 0)));
+    // A click on F2 makes it current and changes nothing of the order.
     Click(225, 275);
     ASSERT_EQ(m_tpl.GetCurrent(), m_pF2);
     shot = Capture(Canvas());
     EXPECT_EQ(shot->At(175 + o, 225 + o), kGreen);
+    EXPECT_EQ(shot->At(200 + o, 230 + o), kGreen) << "F1's outline is under F2 again";
 }
 
 TEST_F(Paint, PreviewDrawsFromTheCornerWithoutOutlines)

@@ -4,6 +4,7 @@
 #include "CanvasFixture.h"
 
 #include "AdTemplate/AdObjClone.h"
+#include "AdTemplate/ObjectOrder.h"
 #include "PixelCanvas.h"
 
 #include <functional>
@@ -115,4 +116,95 @@ TEST_F(Scene, UndoOfADragDrawsOnlyTheObjectItBroughtBack)
     EXPECT_EQ(ShownAt(150, 200), kRed) << "drawn from the kept scene";
     EXPECT_EQ(ShownAt(530, 280), kBlue);
     EXPECT_EQ(ShownAt(530, 180), RGB(255, 255, 255));
+}
+
+// The current object keeps its place in the drawing order: what lies in front of it covers
+// it, and a change of the order shows at the next paint.
+TEST_F(Scene, AChangeOfTheOrderShowsAtOnceWhileTheObjectStaysCurrent)
+{
+    m_pMoving->m_rcPos = {150, 200, 250, 300};  // over F1's lower right quarter
+    m_pEdit->Refresh();
+    EXPECT_EQ(ShownAt(175, 225), kBlue);
+    struct Case {
+        const char *szWhat;
+        OrderMove nMove;
+        COLORREF crOverlap;
+    };
+    const Case kCases[] = {
+        {"sent to the back", ORDER_TO_BACK, kRed},
+        {"brought forward past F1", ORDER_FORWARD, kBlue},
+        {"sent backward behind F1", ORDER_BACKWARD, kRed},
+        {"brought to the front", ORDER_TO_FRONT, kBlue},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.szWhat);
+        ASSERT_TRUE(MoveCurrent(&m_tpl, c.nMove));
+        ASSERT_EQ(m_tpl.GetCurrent(), m_pMoving);
+        m_pEdit->Refresh();
+        EXPECT_EQ(ShownAt(175, 225), c.crOverlap);
+        EXPECT_EQ(ShownAt(225, 275), kBlue) << "where F1 does not reach";
+    }
+}
+
+TEST_F(Scene, ADragUnderObjectsInFrontOfTheDraggedOneDrawsThemOverIt)
+{
+    // F1 is current and dragged under M, which lies in front of it in the list.
+    m_tpl.SetCurrent(m_pF1);
+    m_pEdit->Refresh();
+    Press(150, 200);
+    for (int dx : {100, 380}) {
+        SCOPED_TRACE(dx);
+        MoveTo(150 + dx, 200);
+        const RECT rcF1 = {100 + dx, 150, 200 + dx, 250};
+        ASSERT_TRUE(RectIs(*m_pF1->GetPos(), rcF1));
+        EXPECT_EQ(ShownAt(150, 200), RGB(255, 255, 255)) << "the old place is clear";
+        EXPECT_EQ(ShownAt(rcF1.left + 10, 240), kRed);
+    }
+    EXPECT_EQ(ShownAt(530, 180), kBlue) << "M stays in front of the dragged frame";
+    EXPECT_EQ(ShownAt(350, 200), kGreen) << "F2 from the scene behind";
+    Release(530, 200);
+    m_pEdit->ForgetScene();
+    m_pEdit->Refresh();
+    EXPECT_EQ(ShownAt(530, 180), kBlue);
+    EXPECT_EQ(ShownAt(490, 240), kRed);
+}
+
+TEST_F(Scene, ObjectsInFrontOfADraggedOneComeFromTheirKeptLayerAsAFullPaintDrawsThem)
+{
+    AdText *pText = AddText({240, 170, 330, 200}, RGB(255, 255, 0));
+    pText->SetText("Wg");
+    pText->m_lf.lfHeight = -24;
+    pText->UpdateFont();
+    m_tpl.SetCurrent(m_pF1);
+    m_pEdit->Refresh();
+    Press(150, 200);
+    MoveTo(290, 200);  // F1 now lies under the text and over F2
+    const auto duringDrag = Capture(Canvas());
+    // M is drawn from the layer kept at the first step, not again: its new colour does not
+    // show while the drag goes on.
+    MoveTo(560, 200);
+    m_pMoving->m_crBack = m_pMoving->m_crLine = kGreen;
+    m_pMoving->UpdateBrush();
+    MoveTo(561, 200);
+    EXPECT_EQ(ShownAt(540, 170), kBlue) << "M from the kept layer";
+    MoveTo(290, 200);
+    const auto back = Capture(Canvas());
+    Release(290, 200);
+    m_pMoving->m_crBack = m_pMoving->m_crLine = kBlue;
+    m_pMoving->UpdateBrush();
+
+    // The same place drawn whole, with no object live: every pixel of F1's inside and of
+    // the text over it as during the drag.
+    m_tpl.SetCurrent(m_tpl.GetAdSense());
+    m_pEdit->ForgetScene();
+    m_pEdit->Refresh();
+    const auto whole = Capture(Canvas());
+    const RECT rcInside = {244 + o, 154 + o, 336 + o, 246 + o};
+    for (int y = rcInside.top; y < rcInside.bottom; ++y)
+        for (int x = rcInside.left; x < rcInside.right; ++x) {
+            ASSERT_EQ(duringDrag->At(x, y), whole->At(x, y)) << x << "," << y;
+            ASSERT_EQ(back->At(x, y), whole->At(x, y)) << x << "," << y;
+        }
+    EXPECT_EQ(ShownAt(320, 230), kGreen) << "F2, in front, over F1";
+    EXPECT_EQ(ShownAt(280, 185), RGB(255, 255, 0)) << "the text over F1";
 }

@@ -37,7 +37,7 @@ void WriteTemplateFile(const std::string &path, int nFormat, COLORREF crTitle)
 TEST_F(MainWindowTest, MenusHoldTheTabledItemsAndLeaveTheHiddenOnesOut)
 {
     struct Item {
-        int nId;  // 0 for a separator
+        int nId;  // 0 for a separator, -1 for a submenu
         const char *szCaption;
     };
     const std::vector<std::pair<const char *, std::vector<Item>>> menus = {
@@ -57,7 +57,9 @@ TEST_F(MainWindowTest, MenusHoldTheTabledItemsAndLeaveTheHiddenOnesOut)
           {0, ""},
           {IDM_EDIT_NEWIMAGE, "New &Image"},
           {IDM_EDIT_NEWTEXT, "New &Text"},
-          {IDM_EDIT_NEWFRAME, "New &Frame"}}},
+          {IDM_EDIT_NEWFRAME, "New &Frame"},
+          {0, ""},
+          {-1, "&Order"}}},
         {"&View",
          {{IDM_VIEW_EDITOR, "Template &Editor"},
           {IDM_VIEW_PREVIEW, "&Preview Google AdSense"},
@@ -94,10 +96,28 @@ TEST_F(MainWindowTest, MenusHoldTheTabledItemsAndLeaveTheHiddenOnesOut)
                 EXPECT_TRUE(info.fType & MFT_SEPARATOR) << menus[m].first << " " << i;
                 continue;
             }
-            EXPECT_EQ(static_cast<int>(info.wID), items[i].nId);
+            if (items[i].nId < 0)
+                EXPECT_NE(GetSubMenu(hSub, static_cast<int>(i)), nullptr) << items[i].szCaption;
+            else
+                EXPECT_EQ(static_cast<int>(info.wID), items[i].nId);
             GetMenuStringA(hSub, static_cast<UINT>(i), sz, sizeof(sz), MF_BYPOSITION);
             EXPECT_STREQ(sz, items[i].szCaption);
         }
+    }
+    const Item order[] = {
+        {IDM_ORDER_TOFRONT, "Bring to Fron&t\tCtrl+Shift+]"},
+        {IDM_ORDER_FORWARD, "Bring &Forward\tCtrl+]"},
+        {IDM_ORDER_BACKWARD, "Send &Backward\tCtrl+["},
+        {IDM_ORDER_TOBACK, "Send to Bac&k\tCtrl+Shift+["},
+    };
+    HMENU hEdit = GetSubMenu(hBar, 1);
+    HMENU hOrder = GetSubMenu(hEdit, GetMenuItemCount(hEdit) - 1);
+    ASSERT_EQ(GetMenuItemCount(hOrder), 4);
+    for (int i = 0; i < 4; ++i) {
+        char sz[64] = {};
+        EXPECT_EQ(static_cast<int>(GetMenuItemID(hOrder, i)), order[i].nId);
+        GetMenuStringA(hOrder, static_cast<UINT>(i), sz, sizeof(sz), MF_BYPOSITION);
+        EXPECT_STREQ(sz, order[i].szCaption);
     }
     // The hidden items are not offered, but their commands still arrive at their handlers.
     EXPECT_EQ(GetMenuState(hBar, IDM_EDIT_NEWLINE, MF_BYCOMMAND), static_cast<UINT>(-1));

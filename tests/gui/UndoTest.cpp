@@ -234,3 +234,28 @@ TEST_F(UndoTest, HistoryKeepsTheLastHundredSteps)
         PickListEntry(IDC_CBADTYPE, i % 2 ? 4 : 5);
     EXPECT_EQ(m_pForm->GetHistory().GetUndoCount(), 100u);
 }
+
+TEST_F(UndoTest, EscapeDuringADragLeavesNoStepAndNoChange)
+{
+    ASSERT_FALSE(Tpl()->IsModified());
+    const std::string before = SavedBytes();
+    const int x = AdEdit::RulerSize + 100, y = AdEdit::RulerSize + 50;
+    SendMessageA(Canvas(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(Canvas(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 20, y + 10));
+    SendMessageA(Canvas(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 40, y + 30));
+    testsupport::PumpMessages();
+    ASSERT_TRUE(Tpl()->IsModified()) << "the drag moved the ad unit";
+    Key(VK_ESCAPE);
+    SendMessageA(Canvas(), WM_LBUTTONUP, 0, MAKELPARAM(x + 40, y + 30));
+    testsupport::PumpMessages();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(Tpl()->IsModified());
+    EXPECT_EQ(Caption().find(" * "), std::string::npos) << Caption();
+    bool bEnabled = true;
+    EditItem(IDM_EDIT_UNDO, &bEnabled);
+    EXPECT_FALSE(bEnabled) << "no undo step";
+    // A drag after it is a step as before.
+    DragAdUnit(10, 10);
+    EditItem(IDM_EDIT_UNDO, &bEnabled);
+    EXPECT_TRUE(bEnabled);
+}

@@ -52,15 +52,11 @@ public:
     int AdUnitLeftEdgeOnScreen()
     {
         Edit()->Refresh();
-        RECT rc;
-        GetClientRect(Canvas(), &rc);
-        PixelCanvas shot(rc.right, rc.bottom);
-        HDC hDC = GetDC(Canvas());
-        BitBlt(shot.DC(), 0, 0, rc.right, rc.bottom, hDC, 0, 0, SRCCOPY);
-        ReleaseDC(Canvas(), hDC);
+        const auto pShot = CaptureClient(Canvas());
+        const PixelCanvas &shot = *pShot;
         const RECT &unit = *Tpl()->GetAdSense()->GetPos();
         const int y = Edit()->TemplateToClient({0, unit.top + 7}).y;
-        for (int x = AdEdit::RulerSize + 1; x < rc.right; ++x)
+        for (int x = AdEdit::RulerSize + 1; x < shot.Width(); ++x)
             if (!shot.IsWhite(x, y))
                 return x;
         return -1;

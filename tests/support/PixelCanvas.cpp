@@ -121,3 +121,14 @@ bool WriteBmp(const std::string &path, int w, int h, COLORREF (*pixel)(int x, in
     std::fwrite(rows.data(), 1, rows.size(), f);
     return std::fclose(f) == 0;
 }
+
+std::unique_ptr<PixelCanvas> CaptureClient(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    auto canvas = std::make_unique<PixelCanvas>(rc.right, rc.bottom);
+    HDC hDC = GetDC(hWnd);
+    BitBlt(canvas->DC(), 0, 0, rc.right, rc.bottom, hDC, 0, 0, SRCCOPY);
+    ReleaseDC(hWnd, hDC);
+    return canvas;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 // A white 32-bit memory DC whose pixels the tests read directly.
@@ -37,3 +38,6 @@ private:
 
 // Writes a 24-bit BMP of w x h pixels, each from the colour function.
 bool WriteBmp(const std::string &path, int w, int h, COLORREF (*pixel)(int x, int y));
+
+// What a window's client area shows, read back from its DC.
+std::unique_ptr<PixelCanvas> CaptureClient(HWND hWnd);

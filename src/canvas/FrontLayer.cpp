@@ -1,0 +1,128 @@
+#include "canvas/FrontLayer.h"
+
+#include "misc/GdiScope.h"
+
+namespace canvas {
+
+namespace {
+
+HBITMAP MakeTopDownDib(HDC hDC, int nWidth, int nHeight, unsigned char **ppBits)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = nWidth;
+    bmi.bmiHeader.biHeight = -nHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void *pBits = nullptr;
+    HBITMAP hBitmap = CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    *ppBits = hBitmap ? static_cast<unsigned char *>(pBits) : nullptr;
+    return hBitmap;
+}
+
+// What shows through a channel is (white - black) / 255 of the background; what the objects
+// add is the value drawn over black.
+inline unsigned char Lay(unsigned char nBelow, unsigned char nOnWhite, unsigned char nOnBlack)
+{
+    if (nOnWhite <= nOnBlack)
+        return nOnBlack;
+    return static_cast<unsigned char>(nOnBlack + (nBelow * (nOnWhite - nOnBlack) + 127) / 255);
+}
+
+}  // namespace
+
+FrontLayer::~FrontLayer()
+{
+    Free();
+}
+
+void FrontLayer::Free()
+{
+    for (Layer *p : {&m_onWhite, &m_onBlack, &m_work}) {
+        if (p->hBitmap)
+            DeleteObject(p->hBitmap);
+        *p = Layer();
+    }
+    m_nWidth = m_nHeight = 0;
+    m_bValid = false;
+}
+
+bool FrontLayer::Make(HDC hDC, int nWidth, int nHeight)
+{
+    if (m_onWhite.hBitmap && m_nWidth == nWidth && m_nHeight == nHeight)
+        return true;
+    Free();
+    for (Layer *p : {&m_onWhite, &m_onBlack, &m_work}) {
+        p->hBitmap = MakeTopDownDib(hDC, nWidth, nHeight, &p->pBits);
+        if (!p->hBitmap) {
+            Free();
+            return false;
+        }
+    }
+    m_nWidth = nWidth;
+    m_nHeight = nHeight;
+    return true;
+}
+
+bool FrontLayer::Draw(HDC hDC, const DrawFront &drawFront)
+{
+    gdi::MemoryDC memDC(hDC);
+    if (!memDC.Get())
+        return false;
+    const RECT rcAll = {0, 0, m_nWidth, m_nHeight};
+    const int brushes[] = {WHITE_BRUSH, BLACK_BRUSH};
+    const Layer *layers[] = {&m_onWhite, &m_onBlack};
+    for (int i = 0; i < 2; ++i) {
+        gdi::SelectScope select(memDC.Get(), layers[i]->hBitmap);
+        FillRect(memDC.Get(), &rcAll, static_cast<HBRUSH>(GetStockObject(brushes[i])));
+        drawFront(memDC.Get());
+    }
+    GdiFlush();
+    return true;
+}
+
+bool FrontLayer::Cover(HDC hDC, const RECT &rc, int nWidth, int nHeight, const SceneKey &key,
+                       const DrawFront &drawFront)
+{
+    if (nWidth <= 0 || nHeight <= 0)
+        return true;
+    if (!Make(hDC, nWidth, nHeight))
+        return false;
+    if (!m_bValid || !(m_key == key)) {
+        m_bValid = false;
+        if (!Draw(hDC, drawFront))
+            return false;
+        m_key = key;
+        m_bValid = true;
+    }
+    RECT r;
+    const RECT rcAll = {0, 0, m_nWidth, m_nHeight};
+    if (!IntersectRect(&r, &rc, &rcAll))
+        return true;
+    gdi::MemoryDC memDC(hDC);
+    if (!memDC.Get())
+        return false;
+    gdi::SelectScope select(memDC.Get(), m_work.hBitmap);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (!BitBlt(memDC.Get(), r.left, r.top, w, h, hDC, r.left, r.top, SRCCOPY))
+        return false;
+    GdiFlush();
+    const size_t nStride = static_cast<size_t>(m_nWidth) * 4;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const size_t nRow = y * nStride + static_cast<size_t>(r.left) * 4;
+        unsigned char *pBelow = m_work.pBits + nRow;
+        const unsigned char *pWhite = m_onWhite.pBits + nRow, *pBlack = m_onBlack.pBits + nRow;
+        for (int i = 0; i < w * 4; i += 4)
+            for (int c = 0; c < 3; ++c)
+                pBelow[i + c] = Lay(pBelow[i + c], pWhite[i + c], pBlack[i + c]);
+    }
+    return BitBlt(hDC, r.left, r.top, w, h, memDC.Get(), r.left, r.top, SRCCOPY) != FALSE;
+}
+
+void FrontLayer::Forget()
+{
+    m_bValid = false;
+}
+
+}  // namespace canvas
