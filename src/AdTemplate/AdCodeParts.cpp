@@ -16,7 +16,8 @@ const size_t kIDMax = AD_ID_SIZE - 1;
 
 }  // namespace
 
-const char kAsyncPushScript[] = "<script>(adsbygoogle = window.adsbygoogle || []).push({});</script>";
+const char kAsyncPushScript[] =
+    "<script>(adsbygoogle = window.adsbygoogle || []).push({});</script>";
 
 bool GetAdCodeLayout(AdSenseTemplate &tpl, AdCodeLayout *pLayout)
 {

@@ -72,8 +72,8 @@ std::string Format(const char *szFormat, ...)
 
 // The rules of one template: the wrapper is its picture, padded so that exactly the ad's
 // size is left where the placeholder lies; the ad takes the unit's size.
-std::string StepRules(const std::string &cls, const AdCodeLayout &layout,
-                      const AdSenseInfo &info, const char *szIndent)
+std::string StepRules(const std::string &cls, const AdCodeLayout &layout, const AdSenseInfo &info,
+                      const char *szIndent)
 {
     return Format("%s.%s_box { width:%lldpx; height:%lldpx; padding:%lldpx %lldpx %lldpx %lldpx; "
                   "background-image:url(\"%s\") }\r\n",
