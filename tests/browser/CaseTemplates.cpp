@@ -73,4 +73,3 @@ void BuildTemplate(AdSenseTemplate &tpl, int nFormat, Variant variant, const std
         AddText(tpl, Rect(10 + w - 20, 10 + h - 10, 10 + w + 15, 10 + h + 12), "Ads");
     }
 }
-
