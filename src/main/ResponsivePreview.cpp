@@ -42,8 +42,8 @@ std::string PreviewCode(const std::string &code, const std::vector<ResponsiveSte
             return std::string();
         page.erase(at, nEnd + strlen("</script>\r\n") - at);
     }
-    std::string samples = "<style>\r\n." + cls + "_ad { background-image:url(\"" +
-                          SampleAdsName(0) + "\") }\r\n";
+    std::string samples =
+        "<style>\r\n." + cls + "_ad { background-image:url(\"" + SampleAdsName(0) + "\") }\r\n";
     for (size_t i = 1; i < steps.size(); i++)
         samples += "@media (min-width:" + std::to_string(steps[i].nMinScreenWidth) + "px) { ." +
                    cls + "_ad { background-image:url(\"" + SampleAdsName(i) + "\") } }\r\n";
@@ -57,9 +57,9 @@ std::string FramesPage()
         const std::string width = std::to_string(kScreenWidths[i]);
         frames += "<div style=\"display:inline-block;vertical-align:top;margin:0 12px 12px 0\">"
                   "<p style=\"font:13px/16px sans-serif;margin:4px 0\">" +
-                  std::string(kScreenNames[i]) + ", " + width +
-                  " px</p>\r\n<iframe src=\"" + kResponsivePreviewPageName + "\" width=\"" +
-                  width + "\" height=\"640\" style=\"border:1px solid #888\"></iframe></div>\r\n";
+                  std::string(kScreenNames[i]) + ", " + width + " px</p>\r\n<iframe src=\"" +
+                  kResponsivePreviewPageName + "\" width=\"" + width +
+                  "\" height=\"640\" style=\"border:1px solid #888\"></iframe></div>\r\n";
     }
     return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"windows-1252\">\r\n"
            "<title>Ornamo responsive preview</title>\r\n</head>\r\n"
@@ -92,7 +92,8 @@ std::string WriteResponsivePreview(const ResponsiveSet &set, const char *szFolde
         "<style>body { margin: 0 }</style>\r\n</head>\r\n<body>\r\n" +
         inner + "</body>\r\n</html>\r\n";
     const std::string path = folder + kResponsivePreviewName;
-    if (!WriteText(folder + kResponsivePreviewPageName, innerPage) || !WriteText(path, FramesPage()))
+    if (!WriteText(folder + kResponsivePreviewPageName, innerPage) ||
+        !WriteText(path, FramesPage()))
         return std::string();
     return path;
 }

@@ -105,8 +105,8 @@ void TfmResponsiveCode::btnBrowseClick(int nPlace)
     if (!dialog.RunOpen())
         return;
     if (!m_set.Open(nPlace, dialog.GetPath())) {
-        prompts::MessageF(GetHandle(), "Error", MB_OK | MB_ICONERROR,
-                          "Can not open template:%s", dialog.GetPath());
+        prompts::MessageF(GetHandle(), "Error", MB_OK | MB_ICONERROR, "Can not open template:%s",
+                          dialog.GetPath());
         return;
     }
     m_set.SetWidth(nPlace, nPlace == 0 ? 0 : m_set.ProposedWidth(nPlace));
@@ -150,8 +150,8 @@ void TfmResponsiveCode::UpdateCode()
     const bool bAnyPicked = m_set.Get(0) || m_set.Get(1) || m_set.Get(2);
     HWND hDlg = GetHandle();
     fields::SetText(hDlg, IDC_RESP_STATUS,
-                    bMade ? "One ad unit for every screen width: copy or save the code, and "
-                            "keep the pictures beside it in images\\."
+                    bMade        ? "One ad unit for every screen width: copy or save the code, and "
+                                   "keep the pictures beside it in images\\."
                     : bAnyPicked ? error.c_str()
                                  : kPickFirst);
     SetWindowTextA(Item(IDC_RESP_CODE), m_code.c_str());

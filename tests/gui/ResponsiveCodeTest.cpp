@@ -81,8 +81,8 @@ TEST_F(ResponsiveCodeWindowTest, TwoSamplesGiveTheSetsCodeWithBothPicturesBeside
         EXPECT_NE(GetFileAttributesA(OutputPath(szPicture).c_str()), INVALID_FILE_ATTRIBUTES)
             << szPicture;
     ASSERT_FALSE(g_prompts.messages.empty());
-    EXPECT_EQ(g_prompts.messages.back().text, "AdSense code saved successfully to file \"" +
-                                                  OutputPath("responsive.html") + "\".");
+    EXPECT_EQ(g_prompts.messages.back().text,
+              "AdSense code saved successfully to file \"" + OutputPath("responsive.html") + "\".");
 
     // The set is remembered: the dialog opens again with its code.
     const AppSettings &settings = m_pForm->GetSettings();
