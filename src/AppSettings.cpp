@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include <string>
+
 #include <string.h>
 
 #include "canvas/Zoom.h"
@@ -10,6 +12,13 @@
 namespace {
 
 const char kSection[] = "Common";
+const char kResponsiveSection[] = "Responsive";
+
+// "Template1", "Width2": the keys count from 1.
+std::string ResponsiveKey(const char *szWhat, int nIndex)
+{
+    return szWhat + std::to_string(nIndex + 1);
+}
 
 }  // namespace
 
@@ -39,6 +48,14 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
     const int nZoom =
         static_cast<int>(GetPrivateProfileIntA(kSection, "Zoom", canvas::ZOOM_ACTUAL, szIniPath));
     settings.Zoom = nZoom == ZoomFit ? ZoomFit : canvas::ClampZoom(nZoom);
+    for (int i = 0; i < ResponsiveSetSize; i++) {
+        GetPrivateProfileStringA(kResponsiveSection, ResponsiveKey("Template", i).c_str(), "",
+                                 settings.ResponsiveFiles[i], sizeof(settings.ResponsiveFiles[i]),
+                                 szIniPath);
+        if (i > 0)
+            settings.ResponsiveWidths[i] = static_cast<int>(GetPrivateProfileIntA(
+                kResponsiveSection, ResponsiveKey("Width", i).c_str(), 0, szIniPath));
+    }
 }
 
 bool SaveSettings(const AppSettings &settings, const char *szIniPath)
@@ -61,6 +78,19 @@ bool SaveSettings(const AppSettings &settings, const char *szIniPath)
     if (settings.Zoom != ZoomFit)
         snprintf(szZoom, sizeof szZoom, "%d", canvas::ClampZoom(settings.Zoom));
     bOk = WritePrivateProfileStringA(kSection, "Zoom", szZoom, szIniPath) != FALSE && bOk;
+    for (int i = 0; i < ResponsiveSetSize; i++) {
+        char szFile[sizeof(settings.ResponsiveFiles[i])];
+        CopyText(szFile, settings.ResponsiveFiles[i]);
+        bOk = WritePrivateProfileStringA(kResponsiveSection, ResponsiveKey("Template", i).c_str(),
+                                         szFile, szIniPath) != FALSE &&
+              bOk;
+        if (i == 0)
+            continue;
+        const std::string width = std::to_string(settings.ResponsiveWidths[i]);
+        bOk = WritePrivateProfileStringA(kResponsiveSection, ResponsiveKey("Width", i).c_str(),
+                                         width.c_str(), szIniPath) != FALSE &&
+              bOk;
+    }
     return bOk;
 }
 

@@ -13,7 +13,14 @@ struct AppSettings {
     // The canvases' zoom in percent, 25 to 800, or ZoomFit; "Zoom", written as "Fit" or
     // the percentage.
     int Zoom;
+    // The last set of Tools > Responsive Code, section "Responsive": up to
+    // ResponsiveSetSize template paths, the narrowest first ("Template1" ...; empty when
+    // not picked), and the screen width each but the first serves from ("Width2" ...).
+    char ResponsiveFiles[3][260];
+    int ResponsiveWidths[3];
 };
+
+const int ResponsiveSetSize = 3;
 
 // The Zoom of canvases that fit the whole template into their windows.
 const int ZoomFit = 0;
@@ -21,10 +28,11 @@ const int ZoomFit = 0;
 // The publisher ID used when the settings name none.
 extern const char kDefaultSettingsPubID[];
 
-// Clears the record, then reads section "Common" of the settings file at its full path,
+// Clears the record, then reads sections "Common" and "Responsive" of the settings file at its full path,
 // with the defaults for whatever is missing.
 void LoadSettings(AppSettings &settings, const char *szIniPath);
-// Writes "PubID", "ChannelID", "Startup", "AsyncCode" and "Zoom" of section "Common"; other
+// Writes "PubID", "ChannelID", "Startup", "AsyncCode" and "Zoom" of section "Common" and the
+// responsive set's keys; other
 // keys and sections stay. False when the file could not be written.
 bool SaveSettings(const AppSettings &settings, const char *szIniPath);
 // "<program folder>ornamo.ini".

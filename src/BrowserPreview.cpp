@@ -15,8 +15,8 @@ namespace {
 
 const int kJpegQuality = 90;
 
-// The ad block as the preview page shows it: its sample ads at 1:1, without the editing
-// outline, cut to the placeholder.
+}  // namespace
+
 bool WriteSampleAds(AdSense *pAdSense, const char *szFile)
 {
     const RECT rc = *pAdSense->GetPos();
@@ -32,6 +32,8 @@ bool WriteSampleAds(AdSense *pAdSense, const char *szFile)
     };
     return WriteDrawingAsJpeg(nWidth, nHeight, draw, szFile, kJpegQuality);
 }
+
+namespace {
 
 // The asynchronous page code with its background taken from the preview's picture and the
 // ad script's lines (everything inside the div) replaced by the sample-ads picture of the
@@ -61,6 +63,8 @@ std::string PreviewTable(AdSenseTemplate *pTemplate)
     return code;
 }
 
+}  // namespace
+
 bool WriteText(const std::string &path, const std::string &text)
 {
     FILE *pFile = fopen(path.c_str(), "wb");
@@ -69,8 +73,6 @@ bool WriteText(const std::string &path, const std::string &text)
     const bool bWritten = fwrite(text.data(), 1, text.size(), pFile) == text.size();
     return fclose(pFile) == 0 && bWritten;
 }
-
-}  // namespace
 
 std::string WriteBrowserPreview(AdSenseTemplate *pTemplate, const char *szFolder)
 {

@@ -97,6 +97,7 @@
 #define IDM_VIEW_ZOOMFIT 40027
 #define IDM_TOOL_OPTION 40030
 #define IDM_TOOL_LAYOUTCHECK 40031
+#define IDM_TOOL_RESPONSIVE 40032
 #define IDM_HELP_CONTENT 40040
 #define IDM_HELP_WEB 40041
 #define IDM_HELP_ABOUT 40042
@@ -140,6 +141,22 @@
 #define IDC_ABOUT_LABEL1 1702
 #define IDC_ABOUT_URLHOME 1703
 #define IDC_ABOUT_OK 1704
+
+// ---- Responsive code: one row per template, each row's IDs in a run of three ----
+#define IDD_RESPONSIVE 303
+#define IDC_RESP_LABEL1 1800
+#define IDC_RESP_FILE1 1803
+#define IDC_RESP_BROWSE1 1806
+#define IDC_RESP_FROM1 1809
+#define IDC_RESP_WIDTH1 1812
+#define IDC_RESP_CHECK1 1815
+#define IDC_RESP_CLEAR3 1820
+#define IDC_RESP_STATUS 1821
+#define IDC_RESP_CODE 1822
+#define IDC_RESP_COPY 1823
+#define IDC_RESP_SAVE 1824
+#define IDC_RESP_PREVIEW 1825
+#define IDC_RESP_CLOSE 1826
 
 // ---- Property dialogs and export ----
 #define IDD_IMAGEPROP 400

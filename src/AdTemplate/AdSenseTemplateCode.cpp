@@ -1,16 +1,14 @@
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/AdCodeParts.h"
 #include "AdTemplate/AdFormats.h"
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/CodeEscape.h"
-#include "misc/WinUtil.h"
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
 // Served over https: a page loaded over https refuses a plain-http script.
 static const char kAdScriptAddress[] = "https://pagead2.googlesyndication.com/pagead/show_ads.js";
-static const char kAsyncAdScriptAddress[] =
-    "https://pagead2.googlesyndication.com/pagead/js/adsbygoogle.js";
 
 const char *ColorToHex(COLORREF cr)
 {
@@ -80,18 +78,12 @@ void WriteShowAdsScript(CodeWriter &code, const AdSenseInfo &info)
 // element, which already holds the ad's place at its exact size.
 void WriteAsyncAdScript(CodeWriter &code, const AdSenseInfo &info)
 {
-    // In the script's address the ID is a query value; in the ins it is an attribute.
+    code.Write("      %s\r\n", AsyncLoaderScript(info).c_str());
     code.Write(
-        "      <script async src=\"%s?client=ca-%s\" crossorigin=\"anonymous\"></script>\r\n",
-        kAsyncAdScriptAddress, PercentEncode(info.szPubID, kIDMax).c_str());
-    code.Write(
-        "      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:%dpx;height:%dpx\" "
-        "data-ad-client=\"ca-%s\"",
-        info.nWidth, info.nHeight, EscapeAttribute(info.szPubID, kIDMax).c_str());
-    if (info.szChannelID[0])
-        code.Write(" data-ad-channel=\"%s\"", EscapeAttribute(info.szChannelID, kIDMax).c_str());
-    code.Write("></ins>\r\n");
-    code.Write("      <script>(adsbygoogle = window.adsbygoogle || []).push({});</script>\r\n");
+        "      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:%dpx;height:%dpx\"%s"
+        "></ins>\r\n",
+        info.nWidth, info.nHeight, AdUnitIdAttributes(info).c_str());
+    code.Write("      %s\r\n", kAsyncPushScript);
 }
 
 }  // namespace
@@ -108,27 +100,18 @@ const char *AdSenseTemplate::GetCode(AdCodeStyle nStyle)
     // lands on the placeholder whatever the margins. Browsers in standards mode ignore
     // unitless lengths, hence px; line-height 0 keeps the line box as tall as the ad, where
     // a text line would add a gap for descenders below it.
-    RECT rcPic;
-    GetPictureRect(&rcPic);
-    const long long W = (long long)rcPic.right - rcPic.left;
-    const long long H = (long long)rcPic.bottom - rcPic.top;
-    const RECT &rcAd = m_pAdSense->m_rcPos;
+    AdCodeLayout layout;
+    GetAdCodeLayout(*this, &layout);
     const AdSenseInfo &info = m_pAdSense->m_info;
-    char szName[AD_PATH_SIZE];
-    GetFileBaseName(m_szFile, szName, sizeof(szName));
 
-    code.Write("<table width=\"%lld\" height=\"%lld\" cellpadding=\"0\" cellspacing=\"0\">\r\n", W,
-               H);
+    code.Write("<table width=\"%lld\" height=\"%lld\" cellpadding=\"0\" cellspacing=\"0\">\r\n",
+               layout.nWidth, layout.nHeight);
     code.Write("  <tr>\r\n");
-    // The picture's address, percent-encoded: a '#', '%' or space in a template's name
-    // would otherwise cut or change it, and a letter outside ASCII must reach the server as
-    // UTF-8, whatever the encoding of the page.
-    code.Write("    <td width=\"%lld\" background=\"images/%s.jpg\">\r\n", W,
-               PercentEncode(szName, sizeof(szName)).c_str());
+    code.Write("    <td width=\"%lld\" background=\"%s\">\r\n", layout.nWidth,
+               layout.picture.c_str());
     code.Write("      <div align=\"center\" style=\"padding-left:%lldpx;padding-top:%lldpx;"
                "padding-right:%lldpx;padding-bottom:%lldpx;line-height:0\">\r\n",
-               (long long)rcAd.left - rcPic.left, (long long)rcAd.top - rcPic.top,
-               (long long)rcPic.right - rcAd.right, (long long)rcPic.bottom - rcAd.bottom);
+               layout.nPadLeft, layout.nPadTop, layout.nPadRight, layout.nPadBottom);
     if (nStyle == AD_CODE_ASYNC)
         WriteAsyncAdScript(code, info);
     else

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "dialog/Prompts.h"
 #include "misc/ReplacementFile.h"
 #include "misc/WinUtil.h"
 
@@ -56,6 +57,56 @@ bool CopyToClipboard(HWND hOwner, const char *szText)
         GlobalFree(hText);
     CloseClipboard();
     return bSet;
+}
+
+std::string WindowText(HWND hWnd)
+{
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+void CopyCodeBox(HWND hOwner, HWND hCodeBox)
+{
+    SendMessageA(hCodeBox, EM_SETSEL, 0, -1);
+    if (!CopyToClipboard(hOwner, WindowText(hCodeBox).c_str())) {
+        prompts::Error(hOwner, "The AdSense code could not be copied to the Windows clipboard.");
+        return;
+    }
+    prompts::Information(hOwner, "AdSense code copied to Windows clipboard successfully!");
+}
+
+std::string AskCodeFile(HWND hOwner)
+{
+    // The dialog keeps a pointer to the folder's text while it runs.
+    const std::string folder = std::string(GetProgramFolder()) + "Output";
+    prompts::FileDialog dialog(
+        hOwner, "Text File (*.txt)|*.txt|HTML File(*.htm;*.html)|*.htm;*.html|All Files(*.*)|*.*",
+        folder.c_str(), "Save AdSense Code");
+    dialog.SetDefaultExt("txt");
+    return dialog.RunSave() ? dialog.GetPath() : std::string();
+}
+
+bool WriteCodeFile(HWND hOwner, const std::string &path, const std::string &code)
+{
+    switch (WriteFileReplacing(path.c_str(), code.data(), code.size())) {
+    case WRITE_OK: return true;
+    case WRITE_CANNOT_OPEN:
+        prompts::MessageF(hOwner, "Error", MB_OK | MB_ICONERROR, "Can not open file:%s",
+                          path.c_str());
+        return false;
+    case WRITE_FAILED:
+        prompts::MessageF(hOwner, "Error", MB_OK | MB_ICONERROR, "Can not write file:%s",
+                          path.c_str());
+        return false;
+    }
+    return false;
+}
+
+void TellCodeSaved(HWND hOwner, const std::string &path)
+{
+    prompts::MessageF(hOwner, "Information", MB_OK | MB_ICONINFORMATION,
+                      "AdSense code saved successfully to file \"%s\".", path.c_str());
 }
 
 }  // namespace codeoutput

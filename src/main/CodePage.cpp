@@ -22,14 +22,9 @@ namespace {
 // The edits in AdIdField order.
 const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID};
 
-std::string WindowText(HWND hWnd)
-{
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
 }  // namespace
+
+using codeoutput::WindowText;
 
 CodePage::CodePage(TemplateHost *pHost, const MainPages *pPages, AppSettings *pSettings)
     : m_pHost(pHost), m_pPages(pPages), m_pSettings(pSettings), m_idEdits(pHost, this)
@@ -136,40 +131,13 @@ void CodePage::OnIdTakenOver()
 
 void CodePage::CopyCode()
 {
-    HWND hOwner = m_pHost->GetOwnerWindow();
-    HWND hCode = Control(IDC_MEMCODE);
-    SendMessageA(hCode, EM_SETSEL, 0, -1);
-    if (!codeoutput::CopyToClipboard(hOwner, WindowText(hCode).c_str())) {
-        prompts::Error(hOwner, "The AdSense code could not be copied to the Windows clipboard.");
-        return;
-    }
-    prompts::Information(hOwner, "AdSense code copied to Windows clipboard successfully!");
+    codeoutput::CopyCodeBox(m_pHost->GetOwnerWindow(), Control(IDC_MEMCODE));
 }
 
 void CodePage::SaveCode()
 {
     HWND hOwner = m_pHost->GetOwnerWindow();
-    // The dialog keeps a pointer to the folder's text while it runs.
-    const std::string folder = std::string(GetProgramFolder()) + "Output";
-    prompts::FileDialog dialog(
-        hOwner, "Text File (*.txt)|*.txt|HTML File(*.htm;*.html)|*.htm;*.html|All Files(*.*)|*.*",
-        folder.c_str(), "Save AdSense Code");
-    dialog.SetDefaultExt("txt");
-    if (!dialog.RunSave())
-        return;
-    const std::string code = WindowText(Control(IDC_MEMCODE));
-    switch (codeoutput::WriteFileReplacing(dialog.GetPath(), code.data(), code.size())) {
-    case codeoutput::WRITE_OK:
-        prompts::MessageF(hOwner, "Information", MB_OK | MB_ICONINFORMATION,
-                          "AdSense code saved successfully to file \"%s\".", dialog.GetPath());
-        break;
-    case codeoutput::WRITE_CANNOT_OPEN:
-        prompts::MessageF(hOwner, "Error", MB_OK | MB_ICONERROR, "Can not open file:%s",
-                          dialog.GetPath());
-        break;
-    case codeoutput::WRITE_FAILED:
-        prompts::MessageF(hOwner, "Error", MB_OK | MB_ICONERROR, "Can not write file:%s",
-                          dialog.GetPath());
-        break;
-    }
+    const std::string path = codeoutput::AskCodeFile(hOwner);
+    if (!path.empty() && codeoutput::WriteCodeFile(hOwner, path, WindowText(Control(IDC_MEMCODE))))
+        codeoutput::TellCodeSaved(hOwner, path);
 }

@@ -4,6 +4,7 @@
 #include "HelpCommands.h"
 #include "TfmAbout.h"
 #include "TfmOption.h"
+#include "main/TfmResponsiveCode.h"
 #include "main/InsertCommands.h"
 #include "resource.h"
 
@@ -43,6 +44,7 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         {IDM_VIEW_ZOOMFIT, 0, &TfmMain::miViewZoomFitClick},
         {IDM_TOOL_OPTION, 0, &TfmMain::miToolOptionClick},
         {IDM_TOOL_LAYOUTCHECK, 0, &TfmMain::miToolLayoutCheckClick},
+        {IDM_TOOL_RESPONSIVE, 0, &TfmMain::miToolResponsiveClick},
         {IDC_BTNLAYOUTCHECK, BN_CLICKED, &TfmMain::miToolLayoutCheckClick},
         {IDM_HELP_CONTENT, 0, &TfmMain::miHelpContentClick},
         {IDM_HELP_WEB, 0, &TfmMain::miHelpWebClick},
@@ -110,6 +112,13 @@ void TfmMain::miFileExportClick()
 void TfmMain::miToolOptionClick()
 {
     TfmOption dialog(&FSettings);
+    if (dialog.Create(m_hWnd))
+        dialog.ShowModal();
+}
+
+void TfmMain::miToolResponsiveClick()
+{
+    TfmResponsiveCode dialog(&FSettings);
     if (dialog.Create(m_hWnd))
         dialog.ShowModal();
 }

@@ -38,6 +38,7 @@ const Hint kHints[] = {
     {IDM_VIEW_ZOOMFIT, "Shows the whole template in the window, also after a resize"},
     {IDM_TOOL_OPTION, "Sets the default IDs and whether the start-up wizard shows"},
     {IDM_TOOL_LAYOUTCHECK, "Lists what in the layout AdSense's placement rules may object to"},
+    {IDM_TOOL_RESPONSIVE, "Writes one page code for two or three templates of different widths"},
     {IDM_HELP_CONTENT, "Opens the help"},
     {IDM_HELP_WEB, "Opens the Ornamo website in your browser"},
     {IDM_HELP_ABOUT, "Shows the version of Ornamo"},

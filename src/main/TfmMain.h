@@ -166,6 +166,7 @@ private:
     void miViewCodeClick() { ShowPage(PAGE_CODE); }
     void miToolOptionClick();
     void miToolLayoutCheckClick();
+    void miToolResponsiveClick();
     void miHelpContentClick();
     void miHelpWebClick();
     void miHelpAboutClick();

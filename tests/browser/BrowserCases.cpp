@@ -15,6 +15,8 @@
 #include "AdTemplate/TemplateExport.h"
 #include "BrowserPreview.h"
 #include "CasePages.h"
+#include "CaseTemplates.h"
+#include "ResponsiveCases.h"
 #include "PictraUtil.h"
 #include "PixelCanvas.h"
 #include "TestSupport.h"
@@ -26,8 +28,6 @@
 
 namespace {
 
-enum Variant { VARIANT_NONE, VARIANT_SIDES, VARIANT_NEGATIVE };
-const char *const kVariantNames[] = {"none", "sides", "negative"};
 const int kMargins[] = {0, 3, 10};
 
 // The cases that also get the browser preview: a wide, a tall and a small format, each
@@ -44,71 +44,6 @@ bool HasPreview(int nFormat, Variant variant, int nMargin)
         if (c.nFormat == nFormat && c.variant == variant && c.nMargin == nMargin)
             return true;
     return false;
-}
-
-// A picture with detail in both directions, so that a shifted background shows.
-COLORREF Ornament(int x, int y)
-{
-    return RGB(40 + (x * 7) % 200, 30 + (y * 11) % 180, ((x + y) / 4) % 2 ? 60 : 160);
-}
-
-RECT Rect(LONG l, LONG t, LONG r, LONG b)
-{
-    RECT rc = {l, t, r, b};
-    return rc;
-}
-
-void AddFrame(AdSenseTemplate &tpl, const RECT &rc, COLORREF crBack, COLORREF crLine)
-{
-    auto *pFrame = new AdFrame;
-    pFrame->SetPos(&rc);
-    pFrame->m_crBack = crBack;
-    pFrame->m_crLine = crLine;
-    tpl.Add(pFrame);
-}
-
-void AddText(AdSenseTemplate &tpl, const RECT &rc, const char *szText)
-{
-    auto *pText = new AdText;
-    pText->SetPos(&rc);
-    pText->SetText(szText);
-    pText->m_crText = RGB(0, 40, 140);
-    pText->m_crBack = RGB(250, 236, 180);
-    tpl.Add(pText);
-}
-
-void AddPicture(AdSenseTemplate &tpl, const RECT &rc, const std::string &picture)
-{
-    auto *pImage = new Pictra;
-    pImage->SetPos(&rc);
-    pImage->SetFile(picture.c_str());
-    pImage->SetExt(".bmp");
-    tpl.Add(pImage);
-}
-
-// The placeholder of format nFormat with the ornaments of the variant around it.
-void BuildTemplate(AdSenseTemplate &tpl, int nFormat, Variant variant, const std::string &picture)
-{
-    tpl.New();
-    AdSense *pAd = tpl.GetAdSense();
-    pAd->SetFormat(nFormat);
-    const AdFormat *pFormat = GetAdFormat(nFormat);
-    const int w = pFormat->nWidth, h = pFormat->nHeight;
-    if (variant == VARIANT_SIDES) {
-        // Unequal distances on every side: the ad's place must not rely on centring.
-        const RECT ad = Rect(40, 40, 40 + w, 40 + h);
-        pAd->SetPos(&ad);
-        AddFrame(tpl, Rect(ad.left - 6, ad.top - 4, ad.right + 9, ad.bottom + 7),
-                 RGB(214, 232, 206), RGB(20, 90, 40));
-        AddText(tpl, Rect(ad.left, ad.top - 26, ad.left + 120, ad.top - 4), "Our sponsors");
-        AddPicture(tpl, Rect(ad.left - 36, ad.top, ad.left - 6, ad.top + 50), picture);
-        AddFrame(tpl, Rect(ad.right + 9, ad.top + 10, ad.right + 25, ad.bottom - 10),
-                 RGB(90, 60, 20), RGB(90, 60, 20));
-        AddText(tpl, Rect(ad.left + 10, ad.bottom + 7, ad.left + 110, ad.bottom + 25), "More");
-    } else if (variant == VARIANT_NEGATIVE) {
-        AddPicture(tpl, Rect(-24, -18, 40, 30), picture);
-        AddText(tpl, Rect(10 + w - 20, 10 + h - 10, 10 + w + 15, 10 + h + 12), "Ads");
-    }
 }
 
 // The code as a publisher pastes it into a page, with the ad scripts served from the
@@ -234,7 +169,7 @@ int main()
     for (const NamedCase &named : kNamedCases)
         if (!WriteCase(binding, folder, 1, VARIANT_SIDES, 3, picture, &named, &manifest))
             return 1;
-    if (!WriteUntrustedCases(folder))
+    if (!WriteUntrustedCases(folder) || !WriteResponsiveCases(binding, folder, picture))
         return 1;
     if (!testsupport::WriteFileBytes(folder + "manifest.json", "[\n" + manifest + "\n]\n")) {
         Fail("cannot write the manifest");

@@ -8,7 +8,8 @@ page's colour, as if pasted into its own page. Each grid is measured through the
 captured in one screenshot; the pixel checks (check.js) then run in the same browser.
 The program's browser preview pages of a few cases are opened as they are written, and
 their sample-ads picture is checked on the placeholder. The pages of templates whose IDs
-hold what a damaged file may hold are opened one by one (untrusted.py).
+hold what a damaged file may hold are opened one by one (untrusted.py), and the pages of
+sets of templates sharing one code at five screen widths each (responsive.py).
 One document per grid rather than one frame per case page: frames made the loading
 several times slower.
 
@@ -29,6 +30,7 @@ import urllib.parse
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 from devtools import Browser, BrowserError  # noqa: E402
+from responsive import check_responsive  # noqa: E402
 from untrusted import check_untrusted  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -273,6 +275,9 @@ def render_and_check(browser, folder, cases):
         failures += failures_previews
         failures_untrusted, untrusted = check_untrusted(browser, base, folder)
         failures += failures_untrusted
+        failures_responsive, responsive, responsive_shots = check_responsive(
+            browser, base, folder, SLACK)
+        failures += failures_responsive
         rendered = time.monotonic()
 
         browser.open(base + 'check.html')
@@ -291,7 +296,10 @@ def render_and_check(browser, folder, cases):
             arguments = ', '.join(json.dumps(a) for a in args)
             failures += [f'{name}: {text}'
                          for text in browser.evaluate(f'checkPreview({arguments})')]
-        return failures, rendered, untrusted
+        for name, shot, case in responsive_shots:
+            failures += [f'{name}: {text}' for _, text in browser.evaluate(
+                f'checkShot({json.dumps(shot)}, {json.dumps([case])})')]
+        return failures, rendered, untrusted, responsive
     finally:
         server.shutdown()
 
@@ -312,7 +320,7 @@ def main():
         with Browser(chromium) as browser:  # starts while the cases are written
             folder, cases = prepare_cases(args)
             written = time.monotonic()
-            failures, rendered, untrusted = render_and_check(browser, folder, cases)
+            failures, rendered, untrusted, responsive = render_and_check(browser, folder, cases)
     except BrowserError as error:
         fail(f'chromium: {error}')
     done = time.monotonic()
@@ -321,7 +329,8 @@ def main():
         print(line)
     previews = sum('preview' in case for case in cases)
     print(f'browser suite: {len(cases)} templates x {len(FORMS)} code forms x {len(MODES)} '
-          f'document modes, {previews} browser previews and {untrusted} pages of untrusted IDs, '
+          f'document modes, {previews} browser previews, {untrusted} pages of untrusted IDs and '
+          f'{responsive} responsive pages at one screen width each, '
           f'{len(failures)} failures; cases {written - started:.1f} s, '
           f'rendering {rendered - written:.1f} s, pixel checks {done - rendered:.1f} s')
     sys.exit(1 if failures else 0)

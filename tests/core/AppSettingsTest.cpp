@@ -210,3 +210,35 @@ TEST_F(SettingsFile, ZoomSurvivesASaveAndLoad)
     }
     EXPECT_NE(std::string::npos, Read().find("Zoom=800\r\n")) << Read();
 }
+
+// The last responsive set comes back as it was left, a set of two with its third place
+// empty; a file written before the set existed reads as no set at all.
+TEST_F(SettingsFile, ResponsiveSetSurvivesASaveAndLoad)
+{
+    const struct {
+        const char *szFiles[3];
+        int nWidths[3];
+    } kSets[] = {
+        {{"C:\\Sites\\phone.atp", "C:\\Sites\\Caf\xE9 wide.atp", ""}, {0, 795, 0}},
+        {{"a.atp", "b.atp", "D:\\c.atp"}, {0, 352, 803}},
+    };
+    for (const auto &set : kSets) {
+        AppSettings settings = {};
+        for (int i = 0; i < ResponsiveSetSize; i++) {
+            strcpy(settings.ResponsiveFiles[i], set.szFiles[i]);
+            settings.ResponsiveWidths[i] = set.nWidths[i];
+        }
+        ASSERT_TRUE(SaveSettings(settings, m_path.c_str()));
+        const AppSettings back = Load();
+        for (int i = 0; i < ResponsiveSetSize; i++) {
+            EXPECT_STREQ(set.szFiles[i], back.ResponsiveFiles[i]);
+            EXPECT_EQ(set.nWidths[i], back.ResponsiveWidths[i]);
+        }
+    }
+    Write("[Common]\r\nPubID=pub-1234567890123456\r\n");
+    const AppSettings old = Load();
+    for (int i = 0; i < ResponsiveSetSize; i++) {
+        EXPECT_STREQ("", old.ResponsiveFiles[i]);
+        EXPECT_EQ(0, old.ResponsiveWidths[i]);
+    }
+}
