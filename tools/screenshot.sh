@@ -5,6 +5,7 @@
 #         file-menu: the edit page with the File menu open; edit-menu: the Edit menu open
 #         after a click on the canvas and one arrow-key step of the current object;
 #         layout-check: the code page with Tools > Check Layout's window open beside it;
+#         responsive: Tools > Responsive Code with two samples as the last set;
 #         view-menu: the View menu open with its first zoom item under the mouse.
 # With ORNAMO_SHOT_DPI set (120, 144, 192, ...), the screen has that DPI: Wine has one DPI
 # for the whole system, so each DPI gets a Wine prefix of its own (wineprefix-shot-<dpi>).
@@ -61,6 +62,9 @@ cp -r "$build/program/Samples" "$program/"
 printf '[Common]\r\nStartup=0\r\n' >"$program/ornamo.ini"
 [ -n "${ORNAMO_SHOT_COPY:-}" ] && cp "$ORNAMO_SHOT_COPY" "$program/"
 [ -n "${ORNAMO_SHOT_ZOOM:-}" ] && printf 'Zoom=%s\r\n' "$ORNAMO_SHOT_ZOOM" >>"$program/ornamo.ini"
+# responsive: the last set names two of the samples.
+[ "${4:-}" = responsive ] && printf '[Responsive]\r\nTemplate1=C:\\Ornamo\\Samples\\%s\r\nTemplate2=C:\\Ornamo\\Samples\\%s\r\n' \
+  "${ORNAMO_SHOT_SET1:-button.atp}" "${ORNAMO_SHOT_SET2:-leaderboard.atp}" >>"$program/ornamo.ini"
 
 open=()
 [ -n "${ORNAMO_SHOT_OPEN:-}" ] && open=("C:\\Ornamo\\$ORNAMO_SHOT_OPEN")
@@ -75,6 +79,7 @@ case "$page" in
   preview) xdotool key --delay 200 alt+v p; sleep 1 ;;
   code) xdotool key --delay 200 alt+v g; sleep 1 ;;
   layout-check) xdotool key --delay 200 alt+v g alt+t l; sleep 1 ;;
+  responsive) xdotool key --delay 200 alt+t r; sleep 2 ;;
   file-menu) xdotool key --delay 200 alt+f; sleep 1 ;;
   view-menu) xdotool key --delay 200 alt+v Down Down Down Down; sleep 1 ;;
   edit-menu)

@@ -63,8 +63,11 @@ void TfmResponsiveCode::OnInitDialog()
                  reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
     // The last set, as far as its files still open.
     for (int i = 0; m_pSettings && i < ResponsiveSet::kPlaces; i++) {
-        if (m_set.Open(i, m_pSettings->ResponsiveFiles[i]))
-            m_set.SetWidth(i, m_pSettings->ResponsiveWidths[i]);
+        if (m_set.Open(i, m_pSettings->ResponsiveFiles[i])) {
+            // A set written by hand, or a width lost, gets the proposal a pick would give.
+            const int nKept = m_pSettings->ResponsiveWidths[i];
+            m_set.SetWidth(i, i == 0 ? 0 : nKept > 0 ? nKept : m_set.ProposedWidth(i));
+        }
         ShowPlace(i);
     }
     UpdateCode();
