@@ -1,5 +1,7 @@
 #include "canvas/CanvasWindow.h"
 
+#include <string.h>
+
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/AdDrawUtil.h"
@@ -43,6 +45,35 @@ HWND CreateCanvasWindow(const char *szClassName, HWND hParent, const RECT *prc, 
 
 namespace {
 
+bool GetBarLook(HWND hWnd, int nBar, SCROLLBARINFO *pInfo)
+{
+    pInfo->cbSize = sizeof(*pInfo);
+    return GetScrollBarInfo(hWnd, nBar == SB_HORZ ? OBJID_HSCROLL : OBJID_VSCROLL, pInfo) &&
+           !(pInfo->rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN));
+}
+
+bool SameLook(const SCROLLBARINFO &a, const SCROLLBARINFO &b)
+{
+    return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.dxyLineButton == b.dxyLineButton &&
+           a.xyThumbTop == b.xyThumbTop && a.xyThumbBottom == b.xyThumbBottom &&
+           memcmp(a.rgstate, b.rgstate, sizeof(a.rgstate)) == 0;
+}
+
+// A template growing by a pixel changes the range at every drag step and nudge, but seldom
+// moves the thumb by a pixel: a bar that looks as it did is not redrawn (on some systems
+// that redraw costs more than the edit). A bar that appears, goes or looks different is.
+void SetRangeRedrawingWhatChanged(HWND hWnd, int nBar, int nMax)
+{
+    SCROLLBARINFO before, after;
+    if (nMax <= 0 || !GetBarLook(hWnd, nBar, &before)) {
+        SetScrollRange(hWnd, nBar, 0, nMax, TRUE);
+        return;
+    }
+    SetScrollRange(hWnd, nBar, 0, nMax, FALSE);
+    if (!GetBarLook(hWnd, nBar, &after) || !SameLook(before, after))
+        RedrawWindow(hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+}
+
 bool UpdateScrollBar(HWND hWnd, int nBar, int nClient, int nReserved, int nContent, int *pPos)
 {
     const ScrollFit fit = FitScroll(nClient, nReserved, nContent, *pPos);
@@ -53,7 +84,7 @@ bool UpdateScrollBar(HWND hWnd, int nBar, int nClient, int nReserved, int nConte
     si.cbSize = sizeof(si);
     si.fMask = SIF_RANGE;
     if (!GetScrollInfo(hWnd, nBar, &si) || si.nMin != 0 || si.nMax != fit.nMax)
-        SetScrollRange(hWnd, nBar, 0, fit.nMax, TRUE);
+        SetRangeRedrawingWhatChanged(hWnd, nBar, fit.nMax);
     if (fit.bBar && GetScrollPos(hWnd, nBar) != fit.nPos)
         SetScrollPos(hWnd, nBar, fit.nPos, TRUE);
     return bChanged;

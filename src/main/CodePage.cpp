@@ -45,8 +45,31 @@ void CodePage::Setup()
                                   "Fixedsys"));
     SendMessageA(hCode, WM_SETFONT, reinterpret_cast<WPARAM>(m_hCodeFont.Get()), FALSE);
     SendMessageA(hCode, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(hCode, CodeBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     for (int i = 0; i < AD_ID_FIELD_COUNT; ++i)
         SetWindowSubclass(Control(kIdEditIds[i]), IdEditProc, i, reinterpret_cast<DWORD_PTR>(this));
+}
+
+// Whoever reads the code box (a copy, a test, an accessibility tool) reads the latest code,
+// even while the page is hidden and the box has not taken it yet.
+LRESULT CALLBACK CodePage::CodeBoxProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR uIdSubclass, DWORD_PTR dwRefData)
+{
+    auto *self = reinterpret_cast<CodePage *>(dwRefData);
+    switch (msg) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_COPY:
+    case WM_SETFOCUS:
+    case EM_GETLINE:
+    case EM_GETLINECOUNT:
+    case EM_LINELENGTH:
+    case EM_LINEINDEX:
+    case EM_GETHANDLE:
+    case EM_SETSEL: self->BringCodeBoxUpToDate(); break;
+    case WM_NCDESTROY: RemoveWindowSubclass(hWnd, CodeBoxProc, uIdSubclass); break;
+    }
+    return DefSubclassProc(hWnd, msg, wParam, lParam);
 }
 
 LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
@@ -73,12 +96,20 @@ void CodePage::ShowCode()
 {
     const AdCodeStyle nStyle = m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
     AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
-    const char *szCode = pTemplate ? pTemplate->GetCode(nStyle) : "";
+    m_latestCode = pTemplate ? pTemplate->GetCode(nStyle) : "";
+    if (m_pPages->GetActivePage() == MainPages::PAGE_CODE)
+        BringCodeBoxUpToDate();
+}
+
+void CodePage::BringCodeBoxUpToDate()
+{
     // Setting a long text is costly, and every edit of the template asks for the code.
-    if (m_shownCode == szCode && m_bCodeShown)
+    if (m_bCodeShown && m_shownCode == m_latestCode)
         return;
-    m_shownCode = szCode;
-    m_bCodeShown = SetWindowTextA(Control(IDC_MEMCODE), szCode) != FALSE;
+    m_shownCode = m_latestCode;
+    // Marked first: the box may read itself while it takes the text.
+    m_bCodeShown = true;
+    m_bCodeShown = SetWindowTextA(Control(IDC_MEMCODE), m_shownCode.c_str()) != FALSE;
 }
 
 AdCodeStyle CodePage::GetCodeStyle() const

@@ -27,8 +27,11 @@ public:
     // The code's font and the ID edits' watch on the focus, once the pages exist.
     void Setup();
     AdIdEdits &IdEdits() { return m_idEdits; }
-    // The code in the form the settings choose.
+    // The code in the form the settings choose. While the page is hidden the code box takes
+    // it only when it is shown or read (setting a long text costs more than an edit).
     void ShowCode();
+    // Puts the latest code into the code box, if it does not hold it yet.
+    void BringCodeBoxUpToDate();
     AdCodeStyle GetCodeStyle() const;
     // The layout check's count beside the copy and save buttons.
     void ShowLayoutCount(size_t nFindings);
@@ -45,6 +48,8 @@ public:
     void OnIdTakenOver() override;
 
 private:
+    static LRESULT CALLBACK CodeBoxProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
     static LRESULT CALLBACK IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
     HWND Control(int nId) const;
@@ -53,7 +58,8 @@ private:
     const MainPages *m_pPages;
     AppSettings *m_pSettings;
     AdIdEdits m_idEdits;
-    // The code the code box holds, as last set.
+    // The code as last asked for, and the code the code box holds.
+    std::string m_latestCode;
     std::string m_shownCode;
     bool m_bCodeShown = false;
     gdi::GdiObject<HFONT> m_hCodeFont;

@@ -24,8 +24,10 @@ void TfmMain::ShowLayoutCheck()
 
 void TfmMain::OnPageShown(int nPage)
 {
-    if (nPage == PAGE_CODE)
-        ShowLayoutCheck();
+    if (nPage != PAGE_CODE)
+        return;
+    m_codePage.BringCodeBoxUpToDate();
+    ShowLayoutCheck();
 }
 
 void TfmMain::ShowCheckedObject(AdObj *pObj)

@@ -1,8 +1,7 @@
 #include "main/RecentMenu.h"
 
-#include <shlobj.h>
-
 #include "dialog/Prompts.h"
+#include "main/ShellRecentDocs.h"
 #include "resource.h"
 
 void RecentMenu::Note(const char *szPath)
@@ -18,7 +17,7 @@ void RecentMenu::Note(const char *szPath)
 
 void RecentMenu::AnnounceToShell(const char *szPath)
 {
-    SHAddToRecentDocs(SHARD_PATHA, szPath);
+    ShellRecentDocs::Instance().Add(szPath);
 }
 
 void RecentMenu::Update(HMENU hMenu) const

@@ -64,6 +64,10 @@ protected:
         SendMessageA(m_pForm->GetAdEdit()->GetHandle(), WM_KEYDOWN, VK_RIGHT, 0);
         testsupport::PumpMessages();
     }
+    std::string ShownCodeShouldBe()
+    {
+        return Tpl()->GetCode(m_pForm->GetSettings().AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS);
+    }
     AdText *m_pMiddle = nullptr;
 };
 
@@ -71,9 +75,9 @@ protected:
 
 TEST_F(ViewUpdate, AnEditOfOneObjectTouchesOnlyTheViewsThatChanged)
 {
+    const std::string codeBefore = Text(IDC_MEMCODE);
     MessageCounter code(Ctl(IDC_MEMCODE)), objects(Ctl(IDC_CBCURROBJ)), formats(Ctl(IDC_CBADTYPE)),
         pubId(Ctl(IDC_EDTPUBID));
-    const std::string codeBefore = Text(IDC_MEMCODE);
 
     m_pForm->RefreshViews();  // nothing changed
     Nudge();                  // inside the template's bounds: the page code stays the same
@@ -102,7 +106,21 @@ TEST_F(ViewUpdate, ViewsStillFollowWhatDidChange)
     // Wider margins change the page code's table size.
     Tpl()->SetMarginLeft(Tpl()->GetMarginLeft() + 5);
     m_pForm->RefreshViews();
+    m_pForm->RefreshViews();
+    // The hidden code box takes the code when it is read or its page shows, once.
+    EXPECT_EQ(code.Count(WM_SETTEXT), 0);
+    EXPECT_EQ(Text(IDC_MEMCODE), ShownCodeShouldBe());
     EXPECT_EQ(code.Count(WM_SETTEXT), 1);
+    Tpl()->SetMarginRight(Tpl()->GetMarginRight() + 5);
+    m_pForm->RefreshViews();
+    Command(IDM_VIEW_CODE);
+    ASSERT_EQ(m_pForm->GetActivePage(), TfmMain::PAGE_CODE);
+    EXPECT_EQ(code.Count(WM_SETTEXT), 2) << "before the page is read or painted";
+    EXPECT_EQ(Text(IDC_MEMCODE), ShownCodeShouldBe());
+    Tpl()->SetMarginRight(Tpl()->GetMarginRight() + 5);
+    m_pForm->RefreshViews();
+    EXPECT_EQ(code.Count(WM_SETTEXT), 3) << "the code page in sight follows at once";
+    Command(IDM_VIEW_EDITOR);
     Tpl()->GetAdSense()->SetFormat(2);
     m_pForm->RefreshViews();
     EXPECT_EQ(formats.Count(CB_SETCURSEL), 1);
