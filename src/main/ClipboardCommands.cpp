@@ -65,7 +65,8 @@ void ClipboardCommands::UpdateMenu(HMENU hMenu, bool bEditPageShown)
     const bool bCurrent = bEditPageShown && pTemplate && pTemplate->GetCurrent();
     const bool bCopyable = bEditPageShown && pTemplate && CopyableCurrent();
     EnableItem(hMenu, IDM_EDIT_DETAILS, bCurrent);
-    EnableItem(hMenu, IDM_EDIT_DELETE, bCopyable);
+    // Delete of the ad unit answers with the reason it is refused, as the Delete button does.
+    EnableItem(hMenu, IDM_EDIT_DELETE, bCurrent);
     EnableItem(hMenu, IDM_EDIT_CUT, bCopyable);
     EnableItem(hMenu, IDM_EDIT_COPY, bCopyable);
     EnableItem(hMenu, IDM_EDIT_DUPLICATE, bCopyable);

@@ -76,7 +76,7 @@ TEST_F(ObjectKeysTest, EditAndContextMenusGreyTheObjectItemsAlike)
              Tpl()->SetCurrent(Tpl()->GetAdSense());
              clipboard::Put(Main(), CF_TEXT, std::string("Sale") + '\0');
          },
-         "?--V--", "D--V--"},
+         "?--V-L", "D--V-L"},
         {"a frame on the preview page",
          [&] {
              Tpl()->SetCurrent(pFrame);
