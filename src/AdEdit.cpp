@@ -43,6 +43,8 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_LBUTTONUP: OnLButtonUp(wParam, lParam); break;
     case WM_LBUTTONDBLCLK: OnLButtonDblClk(wParam, lParam); break;
     case WM_MOUSEMOVE: OnMouseMove(wParam, lParam); break;
+    case WM_RBUTTONDOWN: OnRButtonDown(lParam); break;
+    case WM_CONTEXTMENU: OnContextMenu(lParam); return true;
     case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<HWND>(lParam)); break;
     case WM_GETDLGCODE: *plResult = DLGC_WANTALLKEYS; return true;
     case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); break;

@@ -30,6 +30,9 @@ public:
     // A key pressed while the canvas has the focus (every key reaches it, Tab included);
     // bShift tells whether Shift was down.
     virtual void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) = 0;
+    // The user asked for the context menu at ptScreen: by a right click, which made the
+    // object under the mouse current first, or from the keyboard, at the current object.
+    virtual void OnContextMenu(AdEdit *, POINT) {}
 
 protected:
     ~AdEditOwner() = default;
@@ -75,6 +78,9 @@ protected:
     virtual void OnLButtonUp(WPARAM wParam, LPARAM lParam);
     virtual void OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
     virtual void OnMouseMove(WPARAM wParam, LPARAM lParam);
+    // AdEditMenu.cpp
+    void OnRButtonDown(LPARAM lParam);
+    void OnContextMenu(LPARAM lParam);
 
 private:
     template <class TCanvas>

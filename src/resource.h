@@ -13,6 +13,8 @@
 #define IDR_ACCELERATORS 101
 #define IDI_ORNAMO 102
 #define IDI_TEMPLATE 103
+#define IDR_OBJECTKEYS 104
+#define IDR_CANVASMENU 105
 
 #define IDD_PAGE_EDIT 200
 #define IDD_PAGE_PREVIEW 201
@@ -107,6 +109,12 @@
 #define IDM_ORDER_FORWARD 40071
 #define IDM_ORDER_BACKWARD 40072
 #define IDM_ORDER_TOBACK 40073
+#define IDM_EDIT_CUT 40080
+#define IDM_EDIT_COPY 40081
+#define IDM_EDIT_PASTE 40082
+#define IDM_EDIT_DUPLICATE 40083
+#define IDM_EDIT_DELETE 40084
+#define IDM_EDIT_DETAILS 40085
 // The recent templates take eight IDs in a row, the most recent first.
 #define IDM_FILE_RECENT 40050
 #define IDM_PAGE_NEXT 40060

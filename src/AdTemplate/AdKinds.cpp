@@ -48,6 +48,28 @@ void PlaceAroundAdUnitOnPlane(AdObj *pObj, const RECT &rcAd)
     pObj->SetPos(&rc);
 }
 
+// Sums stay in the int range: a damaged file may place an object near its ends.
+RECT OffsetClamped(const RECT &rc, int dx, int dy)
+{
+    return RECT{AddClamped(rc.left, dx), AddClamped(rc.top, dy), AddClamped(rc.right, dx),
+                AddClamped(rc.bottom, dy)};
+}
+
+void MoveRectBy(AdObj *pObj, int dx, int dy)
+{
+    const RECT rc = OffsetClamped(*pObj->GetPos(), dx, dy);
+    pObj->SetPos(&rc);
+}
+
+// A line is drawn between its points; its rectangle is only where it is picked.
+void MoveLineBy(AdObj *pObj, int dx, int dy)
+{
+    auto *pLine = static_cast<AdLine *>(pObj);
+    pLine->SetStart(AddClamped(pLine->m_ptStart.x, dx), AddClamped(pLine->m_ptStart.y, dy));
+    pLine->SetEnd(AddClamped(pLine->m_ptEnd.x, dx), AddClamped(pLine->m_ptEnd.y, dy));
+    MoveRectBy(pObj, dx, dy);
+}
+
 const char *PictureFileOf(const AdObj &obj)
 {
     return static_cast<const Pictra &>(obj).m_szFile;
@@ -56,18 +78,18 @@ const char *PictureFileOf(const AdObj &obj)
 constexpr AdKind kKinds[] = {
     // The ad unit takes its size from its format: it moves but never resizes.
     {OBJ_ADSENSE, nullptr, &NewObject<AdSense>, &CloneAdSense, false, nullptr, DRAG_MOVE, nullptr,
-     sizeof(AdSense)},
+     sizeof(AdSense), &MoveRectBy},
     {OBJ_IMAGE, "Image", &NewObject<Pictra>, &ClonePicture, true, &PlaceAtDefaults,
-     DRAG_MOVE_AND_RESIZE, &PictureFileOf, sizeof(Pictra)},
+     DRAG_MOVE_AND_RESIZE, &PictureFileOf, sizeof(Pictra), &MoveRectBy},
     {OBJ_TEXT, "Text", &NewObject<AdText>, &CloneText, true, &PlaceAtDefaults, DRAG_MOVE_AND_RESIZE,
-     nullptr, sizeof(AdText)},
+     nullptr, sizeof(AdText), &MoveRectBy},
     // Lines and shadows are placed through their dialogs only.
     {OBJ_LINE, "Line", &NewObject<AdLine>, &CloneLine, true, &PlaceAboveAdUnit, DRAG_NONE, nullptr,
-     sizeof(AdLine)},
+     sizeof(AdLine), &MoveLineBy},
     {OBJ_SHADOW, "Shadow", &NewObject<AdShadow>, &CloneShadow, true, &PlaceAroundAdUnit, DRAG_NONE,
-     nullptr, sizeof(AdShadow)},
+     nullptr, sizeof(AdShadow), &MoveRectBy},
     {OBJ_FRAME, "Frame", &NewObject<AdFrame>, &CloneFrame, true, &PlaceAroundAdUnitOnPlane,
-     DRAG_MOVE_AND_RESIZE, nullptr, sizeof(AdFrame)},
+     DRAG_MOVE_AND_RESIZE, nullptr, sizeof(AdFrame), &MoveRectBy},
 };
 static_assert(KindTableIsComplete(kKinds), "one row for every kind of AdObjType, in code order");
 

@@ -33,6 +33,8 @@ struct AdKind {
     const char *(*pfnPictureFile)(const AdObj &obj);
     // Bytes of one object, for the undo history's account of its memory.
     size_t nBytes;
+    // Shifts the object by dx, dy: its rectangle and whatever else places it.
+    void (*pfnMoveBy)(AdObj *pObj, int dx, int dy);
 };
 
 // The row of a type code; null for a code no kind has.

@@ -7,6 +7,7 @@
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSense.h"
+#include "AdTemplate/ObjectRecord.h"
 #include "AdTemplate/Pictra.h"
 #include "AdTemplate/PictureLibrary.h"
 #include "misc/CxFile.h"
@@ -42,14 +43,6 @@ public:
 private:
     bool &m_bInUse;
 };
-
-// A new object for a record of the file; null for a code no record may carry (the ad unit's
-// record has its own place ahead of them).
-AdObj *NewObjectOfRecord(int nType)
-{
-    const AdKind *pKind = FindKind(nType);
-    return pKind && pKind->bFileRecord ? pKind->pfnNew() : nullptr;
-}
 
 // Whether the object is written as one of the records after the ad unit's.
 bool HasFileRecord(const AdObj &obj)
@@ -115,12 +108,9 @@ bool AdSenseTemplate::Open(const char *szFile, Progress *pProgress)
     // long before memory runs out.
     std::vector<std::unique_ptr<AdObj>> objects;
     for (int i = 0; bOk && i < nCount; ++i) {
-        int nType;
-        std::unique_ptr<AdObj> pObj;
-        bOk = m_pFile->ReadInt(&nType);
-        if (bOk)
-            pObj.reset(NewObjectOfRecord(nType));
-        bOk = pObj && pObj->Load(m_pFile);
+        // The ad unit's record has its own place ahead of them.
+        std::unique_ptr<AdObj> pObj(ReadObjectRecord(m_pFile));
+        bOk = pObj != nullptr;
         if (bOk)
             objects.push_back(std::move(pObj));
     }
@@ -188,7 +178,7 @@ bool AdSenseTemplate::SaveCopy(const char *szPath, Progress *pProgress)
         bOk = bOk && m_pFile->WriteString(sz, TEMPLATE_RESERVED_TEXT_SIZE);
     bOk = bOk && m_pAdSense->Save(m_pFile);
     for (int i = 0; bOk && i < nCount; ++i) {
-        bOk = m_pFile->WriteInt(records[i]->GetType()) && records[i]->Save(m_pFile);
+        bOk = WriteObjectRecord(m_pFile, *records[i]);
         if (pProgress)
             pProgress->Step(i + 1, nCount);
     }

@@ -135,6 +135,18 @@ void EditPage::OnCanvasKey(AdEdit *, UINT nKey, bool bShift)
     }
 }
 
+void EditPage::OnContextMenu(AdEdit *, POINT ptScreen)
+{
+    if (m_pPages->GetActivePage() != MainPages::PAGE_EDIT)
+        return;
+    HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_CANVASMENU));
+    if (!hMenu)
+        return;
+    TrackPopupMenu(GetSubMenu(hMenu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, ptScreen.x, ptScreen.y, 0,
+                   m_pHost->GetOwnerWindow(), nullptr);
+    DestroyMenu(hMenu);
+}
+
 void EditPage::NudgeCurrent(int dx, int dy)
 {
     AdObj *pObj = m_pHost->GetTemplate()->GetCurrent();

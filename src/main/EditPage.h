@@ -48,6 +48,9 @@ public:
     void OnDragBegin(AdEdit *pSender, AdObj *pObj) override;
     void OnDragEnd(AdEdit *pSender, bool bCancelled) override;
     void OnCanvasKey(AdEdit *pSender, UINT nKey, bool bShift) override;
+    // The canvas's menu of the object commands; they reach the main window as the Edit
+    // menu's do, greyed alike.
+    void OnContextMenu(AdEdit *pSender, POINT ptScreen) override;
 
 private:
     // Moves the current object by dx, dy within the template's plane; a series of moves of

@@ -56,6 +56,8 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         {IDC_CBCURROBJ, CBN_SELCHANGE, &TfmMain::cbCurrObjChange},
         {IDC_BTNDETAIL, BN_CLICKED, &TfmMain::btnDetailClick},
         {IDC_BTNDEL, BN_CLICKED, &TfmMain::btnDelClick},
+        {IDM_EDIT_DELETE, 0, &TfmMain::miEditDeleteClick},
+        {IDM_EDIT_DETAILS, 0, &TfmMain::miEditDetailsClick},
         {IDC_BTNCOPY, BN_CLICKED, &TfmMain::btnCopyClick},
         {IDC_BTNSAVE, BN_CLICKED, &TfmMain::btnSaveClick},
         {IDC_CHKASYNC, BN_CLICKED, &TfmMain::chkAsyncClick},
@@ -66,6 +68,10 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
     }
     if (OrderCommands::IsOrderCommand(nId) && nNotifyCode == 0) {
         miOrderClick(nId);
+        return;
+    }
+    if (ClipboardCommands::IsClipboardCommand(nId) && nNotifyCode == 0) {
+        miClipboardClick(nId);
         return;
     }
     // Menu items and buttons alike notify 0 (BN_CLICKED).

@@ -9,6 +9,7 @@
 #include "PictraUtil.h"
 #include "dialog/ModalRun.h"
 #include "dialog/Prompts.h"
+#include "main/KeyTargets.h"
 #include "main/MainLayout.h"
 #include "main/ProgramSetup.h"
 #include "resource.h"
@@ -59,6 +60,7 @@ HWND TfmMain::Create(HINSTANCE hInstance)
     m_hInstance = hInstance;
     // The table belongs to the module: it is never destroyed.
     m_hAccelerators = LoadAcceleratorsA(hInstance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    m_hObjectKeys = LoadAcceleratorsA(hInstance, MAKEINTRESOURCEA(IDR_OBJECTKEYS));
     HMENU hMenu = LoadMenuA(hInstance, MAKEINTRESOURCEA(IDR_MAINMENU));
     HWND hWnd = CreateWindowExA(WS_EX_CONTROLPARENT, ClassName, kDesignCaption,
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -77,13 +79,14 @@ bool TfmMain::TranslateShortcut(MSG *pMsg)
 {
     if (!m_hWnd || !m_hAccelerators)
         return false;
-    // A text box keeps its own Ctrl+Z and Ctrl+Y for what is typed into it, and the object
-    // keys do not reach past it to the canvas's current object.
+    // Where they do not act, the object keys go on to the control as if they were no
+    // shortcut: Ctrl+C copies an edit box's text, Delete deletes in it.
+    if (m_hObjectKeys && ObjectKeysAct(pMsg->hwnd) &&
+        TranslateAcceleratorA(m_hWnd, m_hObjectKeys, pMsg))
+        return true;
+    // A text box keeps its own Ctrl+Z and Ctrl+Y for what is typed into it.
     const WPARAM nKey = pMsg->wParam;
-    const bool bTextKey = nKey == 'Z' || nKey == 'Y' || nKey == VK_OEM_4 || nKey == VK_OEM_6;
-    char szClass[16] = {};
-    if (pMsg->message == WM_KEYDOWN && bTextKey &&
-        GetClassNameA(pMsg->hwnd, szClass, sizeof(szClass)) && _stricmp(szClass, "Edit") == 0)
+    if (pMsg->message == WM_KEYDOWN && (nKey == 'Z' || nKey == 'Y') && IsEditBox(pMsg->hwnd))
         return false;
     return TranslateAcceleratorA(m_hWnd, m_hAccelerators, pMsg) != 0;
 }
@@ -128,6 +131,7 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         HMENU hPopup = reinterpret_cast<HMENU>(wParam);
         m_changes.UpdateEditMenu(hPopup);
         m_orderCommands.UpdateMenu(hPopup, GetActivePage() == PAGE_EDIT);
+        m_clipboardCommands.UpdateMenu(hPopup, GetActivePage() == PAGE_EDIT);
         if (GetMenuState(hPopup, IDM_FILE_EXIT, MF_BYCOMMAND) != static_cast<UINT>(-1))
             m_recent.Update(hPopup);
         return 0;

@@ -7,6 +7,7 @@
 #include "AppSettings.h"
 #include "TemplateHost.h"
 #include "main/ChangeRecorder.h"
+#include "main/ClipboardCommands.h"
 #include "main/CodePage.h"
 #include "main/EditCommands.h"
 #include "main/EditPage.h"
@@ -182,6 +183,17 @@ private:
     void btnDetailClick() { m_editCommands.EditCurrent(); }
     void miOrderClick(int nId) { m_orderCommands.Run(nId, GetActivePage() == PAGE_EDIT); }
 
+    // MainClipboard.cpp: Cut, Copy, Paste, Duplicate, Delete and Details from the menus and
+    // their keys, and where the keys of the current object act.
+    void miClipboardClick(int nId);
+    void miEditDeleteClick();
+    void miEditDetailsClick();
+    // The part of the template the editing canvas shows.
+    RECT VisibleTemplateRect() const;
+    // Whether a key on its way to hTarget may run a command on the current object: only
+    // while the editing canvas is shown and the key goes to no edit box of the window.
+    bool ObjectKeysAct(HWND hTarget) const;
+
     // MainHistory.cpp
     // Where the template was taken back or forward to, every view follows.
     void ShowRestoredState();
@@ -247,6 +259,7 @@ private:
     PictraUtil *m_pPictra = nullptr;
     EditCommands m_editCommands;
     OrderCommands m_orderCommands{this};
+    ClipboardCommands m_clipboardCommands{this};
     ChangeRecorder m_changes;
     StartupSequence m_startup;
     MainPages m_pages;
@@ -258,6 +271,8 @@ private:
     ViewZoom m_zoom{&m_status};
     FileCommands m_files;
     HACCEL m_hAccelerators = nullptr;
+    // The keys of the commands on the current object (ObjectKeysAct).
+    HACCEL m_hObjectKeys = nullptr;
     RecoveryKeeper m_recovery;
     LayoutCheckWindow m_checkWindow;
     // The session's end was agreed to by the close question (the user chose what to keep).
