@@ -22,6 +22,7 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
     settings.Startup = true;
     settings.RecoveryInterval = 30;
     settings.Zoom = canvas::ZOOM_ACTUAL;
+    settings.SnapToObjects = true;
     // Without a path the profile functions would read the system folder's win.ini.
     if (!szIniPath || !szIniPath[0])
         return;
@@ -39,6 +40,7 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
     const int nZoom =
         static_cast<int>(GetPrivateProfileIntA(kSection, "Zoom", canvas::ZOOM_ACTUAL, szIniPath));
     settings.Zoom = nZoom == ZoomFit ? ZoomFit : canvas::ClampZoom(nZoom);
+    settings.SnapToObjects = GetPrivateProfileIntA(kSection, "SnapToObjects", 1, szIniPath) != 0;
 }
 
 bool SaveSettings(const AppSettings &settings, const char *szIniPath)
@@ -61,6 +63,9 @@ bool SaveSettings(const AppSettings &settings, const char *szIniPath)
     if (settings.Zoom != ZoomFit)
         snprintf(szZoom, sizeof szZoom, "%d", canvas::ClampZoom(settings.Zoom));
     bOk = WritePrivateProfileStringA(kSection, "Zoom", szZoom, szIniPath) != FALSE && bOk;
+    bOk = WritePrivateProfileStringA(kSection, "SnapToObjects", settings.SnapToObjects ? "1" : "0",
+                                     szIniPath) != FALSE &&
+          bOk;
     return bOk;
 }
 

@@ -13,6 +13,8 @@ struct AppSettings {
     // The canvases' zoom in percent, 25 to 800, or ZoomFit; "Zoom", written as "Fit" or
     // the percentage.
     int Zoom;
+    // Dragged objects snap to the others' edges and centres; "SnapToObjects", 1 or 0.
+    bool SnapToObjects;
 };
 
 // The Zoom of canvases that fit the whole template into their windows.
@@ -24,7 +26,8 @@ extern const char kDefaultSettingsPubID[];
 // Clears the record, then reads section "Common" of the settings file at its full path,
 // with the defaults for whatever is missing.
 void LoadSettings(AppSettings &settings, const char *szIniPath);
-// Writes "PubID", "ChannelID", "Startup", "AsyncCode" and "Zoom" of section "Common"; other
+// Writes "PubID", "ChannelID", "Startup", "AsyncCode", "Zoom" and "SnapToObjects" of section
+// "Common"; other
 // keys and sections stay. False when the file could not be written.
 bool SaveSettings(const AppSettings &settings, const char *szIniPath);
 // "<program folder>ornamo.ini".

@@ -198,6 +198,10 @@ private:
     void miViewZoomOutClick() { m_zoom.ZoomOut(); }
     void miViewZoomActualClick() { m_zoom.ZoomActual(); }
     void miViewZoomFitClick() { m_zoom.ZoomFit(); }
+    // MainSnap.cpp: the View menu's Snap to Objects, kept in the settings.
+    void miViewSnapClick();
+    // The editing canvas and the menu item show the setting.
+    void ShowSnapping();
     void OnMenuSelect(UINT nItem, UINT nFlags, HMENU hMenu);
 
     // The code page's handlers (the page is CodePage).
