@@ -8,8 +8,8 @@
 
 namespace {
 
-// How close a side must come to a line to be caught, in pixels at 96 DPI: the screen
-// distance, so the same at every zoom.
+// How close a side must come to a line to be caught: screen pixels, measured at the zoom
+// the canvas draws at (the user's zoom times the screen's DPI), so the same at every zoom.
 const int kSnapReach = 5;
 
 bool AltIsDown()
@@ -47,7 +47,7 @@ canvas::SnapResult AdEdit::Snap(int nMode, const RECT &rcRaw)
     }
     if (!m_bSnapping)
         return none;
-    const canvas::SnapInput in = {nMode, rcRaw, m_nZoom, dpi::Scale(kSnapReach, GetDpi())};
+    const canvas::SnapInput in = {nMode, rcRaw, m_nZoom, kSnapReach};
     return canvas::ComputeSnap(in, m_snapLines);
 }
 

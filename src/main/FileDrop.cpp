@@ -24,8 +24,8 @@ DroppedFiles Take(HDROP hDrop)
     const UINT nCount = DragQueryFileA(hDrop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < nCount; ++i) {
         const UINT nLength = DragQueryFileA(hDrop, i, nullptr, 0);
-        // Longer than any path the objects or the template can keep: it is refused as a
-        // file Ornamo cannot use, by name.
+        // Each name whole, however long: one longer than a path the template can keep is
+        // refused by its name (Sort), never cut into the name of another file.
         std::string path(nLength + 1, '\0');
         if (nLength && DragQueryFileA(hDrop, i, &path[0], nLength + 1) == nLength) {
             path.resize(nLength);
@@ -42,10 +42,12 @@ Sorted Sort(const std::vector<std::string> &paths)
     PictureLibrary *pLibrary = GetPictureLibrary();
     for (const std::string &path : paths) {
         int size[2] = {0, 0};
-        if (_stricmp(PictureExtensionOf(path.c_str()), ".atp") == 0)
+        if (path.size() >= AD_PATH_SIZE)
+            sorted.others.push_back(path);
+        else if (_stricmp(PictureExtensionOf(path.c_str()), ".atp") == 0)
             sorted.templates.push_back(path);
-        else if (path.size() < AD_PATH_SIZE && pLibrary &&
-                 pLibrary->GetImageSize(path.c_str(), size) && size[0] > 0 && size[1] > 0)
+        else if (pLibrary && pLibrary->GetImageSize(path.c_str(), size) && size[0] > 0 &&
+                 size[1] > 0)
             sorted.pictures.push_back(path);
         else
             sorted.others.push_back(path);

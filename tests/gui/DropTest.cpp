@@ -185,6 +185,16 @@ TEST_F(DropTest, WhatIsNeitherIsRefusedAndAMixedDropDecides)
          0,
          "These files are neither",
          false},
+        {"a picture's name too long to keep",
+         {m_scratch + std::string(300, 'x') + ".bmp"},
+         0,
+         "is neither",
+         false},
+        {"a template's name too long to keep",
+         {m_scratch + std::string(300, 'x') + ".atp"},
+         0,
+         "is neither",
+         false},
         {"a template with a picture opens the template alone", {m_red, path}, 0, nullptr, true},
     };
     for (const Case &c : cases) {
