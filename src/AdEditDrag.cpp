@@ -145,7 +145,8 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     in.nScrollY = m_nScrollY;
     in.nZoom = m_nZoom;
     // Where the mouse alone would put the object, the limits included, is what snaps.
-    canvas::SnapResult snap = Snap(m_nDragMode, canvas::ComputeDragStep(in).rcObject);
+    const canvas::DragResult unsnapped = canvas::ComputeDragStep(in);
+    canvas::SnapResult snap = Snap(m_nDragMode, unsnapped.rcObject);
     in.nDx += snap.nDx;
     in.nDy += snap.nDy;
     const canvas::DragResult out = canvas::ComputeDragStep(in);
@@ -155,9 +156,11 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     // the next repaint.
     m_nScrollX = out.nScrollX;
     m_nScrollY = out.nScrollY;
-    if (out.bLimited) {
+    // The press taken again keeps no snap: the axis that did not stop goes on from where
+    // the mouse alone put it.
+    if (unsnapped.bLimited) {
         m_ptPress = ptClient;
-        m_rcPress = out.rcObject;
+        m_rcPress = unsnapped.rcObject;
     }
     m_guides.Show(m_hWnd, Mapping(), GetDpi(), snap.guideXs, snap.guideYs);
     if (EqualRect(&out.rcObject, pObj->GetPos()))

@@ -170,3 +170,15 @@ TEST_F(Snap, AGuideLineShowsWhileSnappedAndGoesAtTheRelease)
     ReleaseScreen(POINT{135, 170}, 155, -46);
     EXPECT_EQ(ShownAtTemplate(260, 400), kWhite);
 }
+
+// Past the origin the press is taken again where the object stopped; the other axis, snapped
+// at that moment, must go on from where the mouse put it, not from where the snap did.
+TEST_F(Snap, AStopAtTheOriginLeavesNoSnapBehindOnTheOtherAxis)
+{
+    const POINT p = {135, 170};
+    DragScreen(p, -110, -46);
+    EXPECT_TRUE(RectIs(*m_pText->GetPos(), {0, 100, 70, 140})) << "stopped at 0, top snapped";
+    SendMessageA(Canvas(), WM_MOUSEMOVE, MK_LBUTTON, ClientAt(p, -110, -6));
+    EXPECT_TRUE(RectIs(*m_pText->GetPos(), {0, 144, 70, 184}));
+    ReleaseScreen(p, -110, -6);
+}
