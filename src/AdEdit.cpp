@@ -48,8 +48,12 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: OnSysKey(uMsg, wParam, lParam); break;
     case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: Refresh(); break;
+    case WM_SETFOCUS: Refresh(); break;
+    case WM_KILLFOCUS:
+        // Keys the canvas no longer sees may call for the menu bar: they are not a drag's.
+        m_bRefuseMenuKey = false;
+        Refresh();
+        break;
     case WM_SETCURSOR:
         if (OnSetCursor(LOWORD(lParam))) {
             *plResult = TRUE;
