@@ -47,9 +47,15 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_CONTEXTMENU: OnContextMenu(lParam); return true;
     case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<HWND>(lParam)); break;
     case WM_GETDLGCODE: *plResult = DLGC_WANTALLKEYS; return true;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP: OnSysKey(uMsg, wParam, lParam); break;
     case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: Refresh(); break;
+    case WM_SETFOCUS: Refresh(); break;
+    case WM_KILLFOCUS:
+        // Keys the canvas no longer sees may call for the menu bar: they are not a drag's.
+        m_bRefuseMenuKey = false;
+        Refresh();
+        break;
     case WM_SETCURSOR:
         if (OnSetCursor(LOWORD(lParam))) {
             *plResult = TRUE;
@@ -165,6 +171,7 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
         PaintObjects(hDC, rcClient);
     else
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    m_guides.Paint(hDC, rcClient, Mapping(), GetDpi());
     canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_nZoom, GetDpi(), m_hRulerPen,
                        m_rulerFont.Get());
     if (GetFocus() == m_hWnd) {
@@ -253,6 +260,7 @@ void AdEdit::OnLButtonDown(WPARAM, LPARAM lParam)
         m_ptPress = p;
         m_rcPress = *pObj->GetPos();
         m_rcBeforeDrag = m_rcPress;
+        BeginSnapping(pObj);
         SetDragCursor(m_nDragMode);
         SetCapture(m_hWnd);
         if (m_pOwner)
@@ -340,83 +348,6 @@ void AdEdit::OnLButtonDblClk(WPARAM, LPARAM lParam)
         // The property dialog may run modally here; pObj is not used after it.
         m_pOwner->OnObjectDoubleClick(this, pObj);
     }
-    Refresh();
-}
-
-// Another window took the mouse in the middle of a drag (a dialog, a task switch): the
-// release will never reach us, so the drag ends here.
-void AdEdit::OnCaptureChanged(HWND hNewCapture)
-{
-    if (hNewCapture == m_hWnd)
-        return;
-    EndPan();
-    if (m_nDragMode == canvas::HIT_NONE)
-        return;
-    m_bButtonDown = false;
-    EndDrag();
-}
-
-void AdEdit::EndDrag(bool bCancelled)
-{
-    m_nDragMode = canvas::HIT_NONE;
-    if (m_pOwner)
-        m_pOwner->OnDragEnd(this, bCancelled);
-}
-
-bool AdEdit::CancelDrag()
-{
-    if (!m_bButtonDown || m_nDragMode == canvas::HIT_NONE || !m_pTemplate)
-        return false;
-    m_bDragCancelled = true;
-    if (AdObj *pObj = m_pTemplate->GetCurrent())
-        pObj->SetPos(&m_rcBeforeDrag);
-    // Ended before the capture goes, so that losing it ends nothing a second time.
-    EndDrag(true);
-    if (GetCapture() == m_hWnd)
-        ReleaseCapture();
-    SetDragCursor(canvas::HIT_NONE);
-    Refresh();
-    return true;
-}
-
-// Every step places the object anew: its rectangle at the press plus the mouse's whole
-// movement since then, divided by the zoom and rounded once, so that slow steps at a high
-// zoom add up and nothing drifts. Where a limit (the origin, the 2-pixel minimum) holds a
-// side back, the press is taken again from there: moving back then moves the object at once.
-void AdEdit::Drag(AdObj *pObj, POINT ptClient)
-{
-    if (!pObj)
-        return;
-    RECT rcClient;
-    GetClientRect(m_hWnd, &rcClient);
-    canvas::DragInput in = {};
-    in.nMode = m_nDragMode;
-    in.rcObject = m_rcPress;
-    in.nDx = canvas::ToTemplateDistance(ptClient.x - m_ptPress.x, m_nZoom);
-    in.nDy = canvas::ToTemplateDistance(ptClient.y - m_ptPress.y, m_nZoom);
-    const POINT ptViewStart = ClientToTemplate(POINT{GetReserved(), GetReserved()});
-    const POINT ptViewEnd = ClientToTemplate(POINT{rcClient.right, rcClient.bottom});
-    in.rcView = {ptViewStart.x, ptViewStart.y, ptViewEnd.x, ptViewEnd.y};
-    in.nScrollX = m_nScrollX;
-    in.nScrollY = m_nScrollY;
-    in.nZoom = m_nZoom;
-    const canvas::DragResult out = canvas::ComputeDragStep(in);
-    // A scroll the limits asked for stays even when the object does not move; it shows at
-    // the next repaint.
-    m_nScrollX = out.nScrollX;
-    m_nScrollY = out.nScrollY;
-    if (out.bLimited) {
-        m_ptPress = ptClient;
-        m_rcPress = out.rcObject;
-    }
-    if (EqualRect(&out.rcObject, pObj->GetPos()))
-        return;
-
-    pObj->SetPos(&out.rcObject);
-    if (out.bScrolled)
-        UpdateScrollBars();
-    if (m_pOwner)
-        m_pOwner->OnObjectDragged(this, pObj);
     Refresh();
 }
 

@@ -7,6 +7,8 @@
 #include "canvas/HitTest.h"
 #include "canvas/Rulers.h"
 #include "canvas/SceneCache.h"
+#include "canvas/Snap.h"
+#include "canvas/SnapGuides.h"
 #include "misc/GdiScope.h"
 
 class AdObj;
@@ -65,6 +67,15 @@ public:
     bool ExportImage(const char *szFileName, int nQuality);
 
     int GetDragMode() const { return m_nDragMode; }
+    // While moving or resizing, the dragged sides and centre snap to the edges and centres
+    // of the other objects and to the template's origin, a guide line showing each snap;
+    // Alt held snaps nothing. On unless turned off.
+    void SetSnapping(bool bSnapping);
+    bool IsSnapping() const { return m_bSnapping; }
+    // Alt held during a drag keeps it from snapping; its release, on the canvas, makes
+    // Windows call for the menu bar (WM_SYSCOMMAND, SC_KEYMENU). True, once, for the call
+    // such a release makes: the window with the menu then refuses it.
+    bool TakeMenuKeyRefusal();
     // The next paint draws every object anew instead of what it kept of the last one.
     void ForgetScene()
     {
@@ -105,6 +116,13 @@ private:
     void EndDrag(bool bCancelled = false);
     // Puts the dragged object back where it was at the press; false when no drag is under way.
     bool CancelDrag();
+    // AdEditDrag.cpp: snapping and its guides.
+    canvas::ClientMapping Mapping() const;
+    void BeginSnapping(AdObj *pObj);
+    canvas::SnapResult Snap(int nMode, const RECT &rcRaw);
+    void HideGuides();
+    // WM_SYSKEYDOWN and WM_SYSKEYUP, on their way to DefWindowProcA.
+    void OnSysKey(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     HPEN m_hRulerPen = nullptr;
     gdi::GdiObject<HFONT> m_rulerFont;
@@ -119,6 +137,14 @@ private:
     // The release that ends a cancelled drag selects nothing.
     bool m_bDragCancelled = false;
     AdEditOwner *m_pOwner = nullptr;
+    bool m_bSnapping = true;
+    // The lines of the other objects, taken at the press, and the ones snapped to now.
+    canvas::SnapLines m_snapLines;
+    canvas::SnapGuides m_guides;
+    // Alt was held during the drag: its release is the drag's, not a call for the menu bar.
+    bool m_bAltInDrag = false;
+    // The Alt release of a drag went by: the next call for the menu bar is the drag's.
+    bool m_bRefuseMenuKey = false;
     // The objects behind the current one, as last drawn.
     canvas::SceneCache m_scene;
     canvas::SceneKey m_sceneKey;

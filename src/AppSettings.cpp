@@ -31,6 +31,7 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
     settings.Startup = true;
     settings.RecoveryInterval = 30;
     settings.Zoom = canvas::ZOOM_ACTUAL;
+    settings.SnapToObjects = true;
     // Without a path the profile functions would read the system folder's win.ini.
     if (!szIniPath || !szIniPath[0])
         return;
@@ -56,6 +57,7 @@ void LoadSettings(AppSettings &settings, const char *szIniPath)
             settings.ResponsiveWidths[i] = static_cast<int>(GetPrivateProfileIntA(
                 kResponsiveSection, ResponsiveKey("Width", i).c_str(), 0, szIniPath));
     }
+    settings.SnapToObjects = GetPrivateProfileIntA(kSection, "SnapToObjects", 1, szIniPath) != 0;
 }
 
 bool SaveSettings(const AppSettings &settings, const char *szIniPath)
@@ -91,6 +93,9 @@ bool SaveSettings(const AppSettings &settings, const char *szIniPath)
                                          width.c_str(), szIniPath) != FALSE &&
               bOk;
     }
+    bOk = WritePrivateProfileStringA(kSection, "SnapToObjects", settings.SnapToObjects ? "1" : "0",
+                                     szIniPath) != FALSE &&
+          bOk;
     return bOk;
 }
 

@@ -18,6 +18,8 @@ struct AppSettings {
     // not picked), and the screen width each but the first serves from ("Width2" ...).
     char ResponsiveFiles[3][260];
     int ResponsiveWidths[3];
+    // Dragged objects snap to the others' edges and centres; "SnapToObjects", 1 or 0.
+    bool SnapToObjects;
 };
 
 const int ResponsiveSetSize = 3;
@@ -31,9 +33,8 @@ extern const char kDefaultSettingsPubID[];
 // Clears the record, then reads sections "Common" and "Responsive" of the settings file at its full path,
 // with the defaults for whatever is missing.
 void LoadSettings(AppSettings &settings, const char *szIniPath);
-// Writes "PubID", "ChannelID", "Startup", "AsyncCode" and "Zoom" of section "Common" and the
-// responsive set's keys; other
-// keys and sections stay. False when the file could not be written.
+// Writes "PubID", "ChannelID", "Startup", "AsyncCode", "Zoom" and "SnapToObjects" of section
+// "Common" and the responsive set's keys; other keys and sections stay. False when the file could not be written.
 bool SaveSettings(const AppSettings &settings, const char *szIniPath);
 // "<program folder>ornamo.ini".
 const char *GetSettingsPath();

@@ -3,14 +3,11 @@
 #include <io.h>
 #include <string.h>
 
-#include <memory>
-#include <string>
-
 #include "AdTemplate/Pictra.h"
+#include "AdTemplate/PictureCopy.h"
 #include "AdTemplate/PictureLibrary.h"
 #include "dialog/DialogFields.h"
 #include "dialog/Prompts.h"
-#include "misc/WinUtil.h"
 #include "resource.h"
 
 namespace {
@@ -21,19 +18,6 @@ const FormDialog::ControlTable kControls = {
     {}};
 
 const char kBadFileName[] = "Invalid image file name.";
-
-// The extension of a path's file name, dot included, as _splitpath takes it: from the
-// last dot after the last separator; empty when the file name has none.
-const char *ExtensionOf(const char *szPath)
-{
-    const char *szName = szPath;
-    for (const char *p = szPath; *p; ++p) {
-        if (*p == '\\' || *p == '/' || *p == ':')
-            szName = p + 1;
-    }
-    const char *szDot = strrchr(szName, '.');
-    return szDot ? szDot : szName + strlen(szName);
-}
 
 }  // namespace
 
@@ -68,22 +52,14 @@ bool TfmImageProp::StorePicture(Pictra *pPicture)
     HWND hDlg = GetHandle();
     char szFile[AD_PATH_SIZE];
     fields::GetText(hDlg, IDC_PROP_FILE, szFile, sizeof(szFile));
-    const char *szExt = ExtensionOf(szFile);
+    const char *szExt = PictureExtensionOf(szFile);
     // An extension the object cannot hold would name a copy the template cannot find again.
     if (_access(szFile, 0) != 0 || strlen(szExt) >= AD_EXT_SIZE)
         return fields::Refuse(hDlg, kBadFileName, 0);
     if (strcmp(szFile, pPicture->m_szFile) == 0)
         return true;
-
-    PictureLibrary *pUtil = GetPictureLibrary();
-    auto pBytes = std::make_shared<std::string>();
-    const char *szTemp = pUtil && ReadWholeFile(szFile, pBytes.get())
-                             ? pUtil->MakeTempCopy(szExt, pBytes->data(), pBytes->size())
-                             : "";
-    if (!szTemp[0])
+    if (!CopyPictureInto(pPicture, szFile))
         return fields::Refuse(hDlg, "Error occurred during the image file copy process.", 0);
-    pPicture->SetPicture(szTemp, std::move(pBytes));
-    pPicture->SetExt(szExt);
     return true;
 }
 

@@ -42,6 +42,7 @@ void TfmMain::OnCommand(int nId, int nNotifyCode)
         {IDM_VIEW_ZOOMOUT, 0, &TfmMain::miViewZoomOutClick},
         {IDM_VIEW_ZOOMACTUAL, 0, &TfmMain::miViewZoomActualClick},
         {IDM_VIEW_ZOOMFIT, 0, &TfmMain::miViewZoomFitClick},
+        {IDM_VIEW_SNAP, 0, &TfmMain::miViewSnapClick},
         {IDM_TOOL_OPTION, 0, &TfmMain::miToolOptionClick},
         {IDM_TOOL_LAYOUTCHECK, 0, &TfmMain::miToolLayoutCheckClick},
         {IDM_TOOL_RESPONSIVE, 0, &TfmMain::miToolResponsiveClick},

@@ -42,6 +42,7 @@ const Hint kHints[] = {
     {IDM_VIEW_ZOOMOUT, "Shows the template smaller"},
     {IDM_VIEW_ZOOMACTUAL, "Shows the template at its actual size"},
     {IDM_VIEW_ZOOMFIT, "Shows the whole template in the window, also after a resize"},
+    {IDM_VIEW_SNAP, "Dragged objects snap to the edges and centres of the others (Alt: not)"},
     {IDM_TOOL_OPTION, "Sets the default IDs and whether the start-up wizard shows"},
     {IDM_TOOL_LAYOUTCHECK, "Lists what in the layout AdSense's placement rules may object to"},
     {IDM_TOOL_RESPONSIVE, "Writes one page code for two or three templates of different widths"},

@@ -140,6 +140,12 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return 0;
     case WM_EXITMENULOOP: m_status.EndMenuHint(); return 0;
+    case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
+    case WM_SYSCOMMAND:
+        // The release of an Alt held to drag without snapping is no call for the menu bar.
+        if ((wParam & 0xFFF0) == SC_KEYMENU && FAdEdit && FAdEdit->TakeMenuKeyRefusal())
+            return 0;
+        break;
     case WM_TIMER:
         if (wParam == RecoveryTimerId)
             tmRecoveryTimer();
@@ -191,6 +197,9 @@ bool TfmMain::InitMainWindow()
     m_editPage.SetStatusLine(&m_status);
     m_zoom.SetCanvases(FTemplate, FAdEdit, FAdPreview);
     m_zoom.Restore(FSettings.Zoom);
+    ShowSnapping();
+    // Templates and pictures dropped from the shell.
+    DragAcceptFiles(m_hWnd, TRUE);
     ShowAdColors();
     StartRecovery();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
 
@@ -211,6 +212,12 @@ private:
     void miViewZoomOutClick() { m_zoom.ZoomOut(); }
     void miViewZoomActualClick() { m_zoom.ZoomActual(); }
     void miViewZoomFitClick() { m_zoom.ZoomFit(); }
+    // MainDrop.cpp: files dropped on the window from the shell.
+    void OnDropFiles(HDROP hDrop);
+    // MainSnap.cpp: the View menu's Snap to Objects, kept in the settings.
+    void miViewSnapClick();
+    // The editing canvas and the menu item show the setting.
+    void ShowSnapping();
     void OnMenuSelect(UINT nItem, UINT nFlags, HMENU hMenu);
 
     // The code page's handlers (the page is CodePage).

@@ -148,7 +148,9 @@ TEST_F(Scene, AChangeOfTheOrderShowsAtOnceWhileTheObjectStaysCurrent)
 
 TEST_F(Scene, ADragUnderObjectsInFrontOfTheDraggedOneDrawsThemOverIt)
 {
-    // F1 is current and dragged under M, which lies in front of it in the list.
+    // F1 is current and dragged under M, which lies in front of it in the list. Its top stays
+    // on the others' tops, where snapping's guide line would cross the pixels read here.
+    m_pEdit->SetSnapping(false);
     m_tpl.SetCurrent(m_pF1);
     m_pEdit->Refresh();
     Press(150, 200);

@@ -54,6 +54,8 @@ TEST_F(Selection, ClickOnEmptySpaceChangesNothing)
 
 TEST_F(Selection, PressOnANonCurrentObjectSelectsOnReleaseAndDragsNothing)
 {
+    // The drag ends near the other objects' edges: the mouse alone decides here.
+    m_pEdit->SetSnapping(false);
     const RECT before = *m_pA->GetPos();
     Press(60, 160);
     EXPECT_NE(GetCapture(), Canvas());

@@ -242,3 +242,27 @@ TEST_F(SettingsFile, ResponsiveSetSurvivesASaveAndLoad)
         EXPECT_EQ(0, old.ResponsiveWidths[i]);
     }
 }
+
+TEST_F(SettingsFile, SnapToObjectsIsOnUnlessTheFileSaysOtherwise)
+{
+    const struct {
+        const char *szFile;
+        bool bSnap;
+    } cases[] = {
+        {"[Common]\r\n", true},
+        {"[Common]\r\nSnapToObjects=0\r\n", false},
+        {"[Common]\r\nSnapToObjects=1\r\n", true},
+        {"[Common]\r\nSnapToObjects=abc\r\n", false},
+    };
+    for (const auto &c : cases) {
+        Write(c.szFile);
+        EXPECT_EQ(Load().SnapToObjects, c.bSnap) << c.szFile;
+    }
+    for (bool bSnap : {false, true}) {
+        AppSettings settings = Load();
+        settings.SnapToObjects = bSnap;
+        ASSERT_TRUE(SaveSettings(settings, m_path.c_str()));
+        EXPECT_EQ(Load().SnapToObjects, bSnap);
+        EXPECT_NE(std::string::npos, Read().find(bSnap ? "SnapToObjects=1" : "SnapToObjects=0"));
+    }
+}

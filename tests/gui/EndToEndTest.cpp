@@ -105,6 +105,8 @@ protected:
     void DragOnCanvas(const RECT &rcObj, POINT delta)
     {
         AdEdit *pEdit = m_pForm->GetAdEdit();
+        // The drag lands near the other objects' edges: the mouse alone places it here.
+        pEdit->SetSnapping(false);
         HWND hCanvas = pEdit->GetHandle();
         auto at = [pEdit](int tx, int ty) {
             return MAKELPARAM((WORD)(short)(tx + AdEdit::RulerSize - pEdit->GetScrollX()),

@@ -121,4 +121,26 @@ void PostKey(HWND hWnd, UINT nKey)
     PostMessageA(hWnd, WM_KEYUP, nKey, nScan | 1 | 0xC0000000);
 }
 
+namespace {
+
+void SetAltState(BYTE nState)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_MENU] = keys[VK_LMENU] = nState;
+    SetKeyboardState(keys);
+}
+
+}  // namespace
+
+AltHeld::AltHeld()
+{
+    SetAltState(0x80);
+}
+
+AltHeld::~AltHeld()
+{
+    SetAltState(0);
+}
+
 }  // namespace testsupport

@@ -27,4 +27,13 @@ void PumpMessages();
 // focus: a message loop's IsDialogMessage sees them. No modifier is held.
 void PostKey(HWND hWnd, UINT nKey);
 
+// Alt held, as the keyboard state shows it to the thread (GetKeyState), while the scope lives.
+class AltHeld {
+public:
+    AltHeld();
+    ~AltHeld();
+    AltHeld(const AltHeld &) = delete;
+    AltHeld &operator=(const AltHeld &) = delete;
+};
+
 }  // namespace testsupport
