@@ -96,6 +96,13 @@ void WriteAsyncAdScript(CodeWriter &code, const AdSenseInfo &info)
 
 }  // namespace
 
+AdCodeStyle AdSenseTemplate::GetCodeStyle(AdCodeStyle nWanted) const
+{
+    if (m_pAdSense && !HasClassicAdCode(m_pAdSense->m_info.nFormat))
+        return AD_CODE_ASYNC;
+    return nWanted;
+}
+
 const char *AdSenseTemplate::GetCode(AdCodeStyle nStyle)
 {
     CodeWriter code(m_szCode, sizeof(m_szCode));
@@ -129,7 +136,7 @@ const char *AdSenseTemplate::GetCode(AdCodeStyle nStyle)
                "padding-right:%lldpx;padding-bottom:%lldpx;line-height:0\">\r\n",
                (long long)rcAd.left - rcPic.left, (long long)rcAd.top - rcPic.top,
                (long long)rcPic.right - rcAd.right, (long long)rcPic.bottom - rcAd.bottom);
-    if (nStyle == AD_CODE_ASYNC)
+    if (GetCodeStyle(nStyle) == AD_CODE_ASYNC)
         WriteAsyncAdScript(code, info);
     else
         WriteShowAdsScript(code, info);

@@ -22,6 +22,11 @@ namespace {
 // The edits in AdIdField order.
 const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID};
 
+// The one-line note under the check box, for the reason the code is asynchronous.
+const char kAsyncColorNote[] = "The asynchronous tag takes its colours from your AdSense account.";
+const char kNewFormatNote[] =
+    "The classic code knows only the twelve older sizes: this format gets the asynchronous tag.";
+
 std::string WindowText(HWND hWnd)
 {
     std::string text(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
@@ -76,9 +81,9 @@ LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
 
 void CodePage::ShowCode()
 {
-    const AdCodeStyle nStyle = m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+    ShowCodeNote();
     AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
-    const char *szCode = pTemplate ? pTemplate->GetCode(nStyle) : "";
+    const char *szCode = pTemplate ? pTemplate->GetCode(GetCodeStyle()) : "";
     // Setting a long text is costly, and every edit of the template asks for the code.
     if (m_shownCode == szCode && m_bCodeShown)
         return;
@@ -88,7 +93,20 @@ void CodePage::ShowCode()
 
 AdCodeStyle CodePage::GetCodeStyle() const
 {
-    return m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+    const AdCodeStyle nWanted = m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+    const AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
+    return pTemplate ? pTemplate->GetCodeStyle(nWanted) : nWanted;
+}
+
+void CodePage::ShowCodeNote()
+{
+    // The check box keeps the user's choice; the note says why the code may differ from it.
+    HWND hNote = Control(IDC_LBLASYNCNOTE);
+    const bool bForced = !m_pSettings->AsyncCode && GetCodeStyle() == AD_CODE_ASYNC;
+    const char *szNote = bForced ? kNewFormatNote : kAsyncColorNote;
+    if (WindowText(hNote) != szNote)
+        SetWindowTextA(hNote, szNote);
+    ShowWindow(hNote, GetCodeStyle() == AD_CODE_ASYNC ? SW_SHOW : SW_HIDE);
 }
 
 void CodePage::ShowLayoutCount(size_t nFindings)
@@ -104,7 +122,7 @@ void CodePage::ShowCodeForm()
 {
     CheckDlgButton(m_pPages->GetPage(MainPages::PAGE_CODE), IDC_CHKASYNC,
                    m_pSettings->AsyncCode ? BST_CHECKED : BST_UNCHECKED);
-    ShowWindow(Control(IDC_LBLASYNCNOTE), m_pSettings->AsyncCode ? SW_SHOW : SW_HIDE);
+    ShowCodeNote();
 }
 
 void CodePage::TakeCodeForm()

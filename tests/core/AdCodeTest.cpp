@@ -346,3 +346,40 @@ TEST(AdCode, UnterminatedIDsAreCutToTheirFields)
                          "\"></ins>\r\n"),
               std::string::npos);
 }
+
+// The classic script knows only the twelve sizes of its day: today's formats get the
+// asynchronous tag whichever form is asked for, the older ones keep the form asked for.
+TEST(AdAsyncCode, TodaysFormatsAlwaysGetTheAsynchronousTag)
+{
+    const struct {
+        int nFormat;
+        const char *szIns;  // the size the ins holds the ad's place at
+        bool bClassicKept;
+    } cases[] = {
+        {13, "width:320px;height:50px", false},  {14, "width:320px;height:100px", false},
+        {15, "width:300px;height:600px", false}, {16, "width:970px;height:90px", false},
+        {17, "width:970px;height:250px", false}, {1, "width:728px;height:90px", true},
+        {12, "width:125px;height:125px", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("format " + std::to_string(c.nFormat));
+        AdSenseTemplate t;
+        t.New();
+        ASSERT_TRUE(t.GetAdSense()->SetFormat(c.nFormat));
+        const std::string async = t.GetCode(AD_CODE_ASYNC);
+        EXPECT_NE(async.find(std::string("style=\"display:inline-block;") + c.szIns + "\""),
+                  std::string::npos)
+            << async;
+        EXPECT_EQ(t.GetCodeStyle(AD_CODE_ASYNC), AD_CODE_ASYNC);
+        EXPECT_EQ(t.GetCodeStyle(AD_CODE_SHOW_ADS),
+                  c.bClassicKept ? AD_CODE_SHOW_ADS : AD_CODE_ASYNC);
+        const std::string asked = t.GetCode(AD_CODE_SHOW_ADS);
+        if (c.bClassicKept) {
+            EXPECT_NE(asked.find("show_ads.js"), std::string::npos);
+        } else {
+            EXPECT_EQ(asked, async);
+            EXPECT_EQ(asked.find("show_ads.js"), std::string::npos);
+            EXPECT_EQ(asked.find("google_ad_format"), std::string::npos);
+        }
+    }
+}

@@ -17,16 +17,17 @@ const char *const kChannelID = "99988877766";
 
 }  // namespace
 
-TEST_F(MainWindowTest, FormatListHoldsTheTwelveFormatsInCodeOrder)
+TEST_F(MainWindowTest, FormatListHoldsEveryFormatInCodeOrder)
 {
     HWND hList = Ctl(IDC_CBADTYPE);
-    ASSERT_EQ(SendMessageA(hList, CB_GETCOUNT, 0, 0), 12);
-    for (int i = 0; i < 12; ++i) {
+    ASSERT_EQ(SendMessageA(hList, CB_GETCOUNT, 0, 0), 17);
+    for (int i = 0; i < 17; ++i) {
         char sz[64] = {};
         SendMessageA(hList, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(sz));
         EXPECT_STREQ(sz, GetAdFormat(i + 1)->szCaption);
     }
     EXPECT_STREQ(GetAdFormat(1)->szCaption, "728 x 90 Leaderboard");
+    EXPECT_STREQ(GetAdFormat(17)->szCaption, "970 x 250 Billboard");
     EXPECT_EQ(SendMessageA(hList, CB_GETCURSEL, 0, 0), 0);
 }
 
