@@ -24,6 +24,9 @@ struct AdSenseInfo {
     COLORREF crBG;
     COLORREF crText;
     COLORREF crURL;
+    // The ad unit's number in AdSense (data-ad-slot), or empty; only the asynchronous code
+    // carries it.
+    char szAdUnitID[AD_ID_SIZE];
 
     // The defaults of a new unit: format 1 (728 x 90) in the standard colours.
     void SetDefaults();

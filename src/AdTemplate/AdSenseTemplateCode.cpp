@@ -88,6 +88,8 @@ void WriteAsyncAdScript(CodeWriter &code, const AdSenseInfo &info)
         "      <ins class=\"adsbygoogle\" style=\"display:inline-block;width:%dpx;height:%dpx\" "
         "data-ad-client=\"ca-%s\"",
         info.nWidth, info.nHeight, EscapeAttribute(info.szPubID, kIDMax).c_str());
+    if (info.szAdUnitID[0])
+        code.Write(" data-ad-slot=\"%s\"", EscapeAttribute(info.szAdUnitID, kIDMax).c_str());
     if (info.szChannelID[0])
         code.Write(" data-ad-channel=\"%s\"", EscapeAttribute(info.szChannelID, kIDMax).c_str());
     code.Write("></ins>\r\n");

@@ -20,7 +20,7 @@
 namespace {
 
 // The edits in AdIdField order.
-const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID};
+const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID, IDC_EDTADUNITID};
 
 // The one-line note under the check box, for the reason the code is asynchronous.
 const char kAsyncColorNote[] = "The asynchronous tag takes its colours from your AdSense account.";

@@ -383,3 +383,37 @@ TEST(AdAsyncCode, TodaysFormatsAlwaysGetTheAsynchronousTag)
         }
     }
 }
+
+// The ad unit ID goes into the asynchronous tag as data-ad-slot, after the client, and only
+// when there is one; the classic code has no place for it and stays as it was.
+TEST(AdAsyncCode, AdUnitIdAsDataAdSlot)
+{
+    const struct {
+        const char *szAdUnit;
+        const char *szChannel;
+        const char *szAttributes;  // the ins's data attributes, as written
+    } cases[] = {
+        {"", "", " data-ad-client=\"ca-pub-1234567890123456\"></ins>"},
+        {"5555555555", "",
+         " data-ad-client=\"ca-pub-1234567890123456\" data-ad-slot=\"5555555555\"></ins>"},
+        {"5555555555", "12345678901",
+         " data-ad-client=\"ca-pub-1234567890123456\" data-ad-slot=\"5555555555\" "
+         "data-ad-channel=\"12345678901\"></ins>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.szAdUnit);
+        AdSenseTemplate t;
+        t.New();
+        const std::string classicBefore = t.GetCode(AD_CODE_SHOW_ADS);
+        AdSenseInfo &info = *t.GetAdSense()->GetInfo();
+        strcpy(info.szAdUnitID, c.szAdUnit);
+        strcpy(info.szChannelID, c.szChannel);
+        const std::string async = t.GetCode(AD_CODE_ASYNC);
+        EXPECT_NE(async.find(c.szAttributes), std::string::npos) << async;
+        const std::string classic = t.GetCode(AD_CODE_SHOW_ADS);
+        EXPECT_EQ(classic.find(c.szAdUnit[0] ? c.szAdUnit : "data-ad-slot"), std::string::npos);
+        if (!c.szChannel[0]) {
+            EXPECT_EQ(classic, classicBefore);
+        }
+    }
+}

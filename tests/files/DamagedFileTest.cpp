@@ -178,8 +178,20 @@ TEST_F(DamagedFiles, EveryTruncationIsRefused)
     {
         AdSenseTemplate t;
         PrepareTarget(t);
+        // The ad unit's ID is a block after the last record that a file without an ID lacks:
+        // cut just before it, the file is a whole one of the unit without its ID.
+        const std::string block = Text("AdUnitID") + Text(t.GetAdSense()->GetInfo()->szAdUnitID);
+        ASSERT_EQ(block.size(), 4u + 8u + 4u + 10u);
+        const size_t nWithoutId = m_valid.size() - block.size();
+        ASSERT_EQ(m_valid.substr(nWithoutId), block);
         for (size_t n = 0; n < m_valid.size(); ++n) {
             SCOPED_TRACE("cut at " + std::to_string(n) + " of " + std::to_string(m_valid.size()));
+            if (n == nWithoutId) {
+                EXPECT_TRUE(OpenAndCheck(t, m_valid.substr(0, n)));
+                EXPECT_STREQ(t.GetAdSense()->GetInfo()->szAdUnitID, "");
+                PrepareTarget(t);
+                continue;
+            }
             EXPECT_FALSE(OpenAndCheck(t, m_valid.substr(0, n)));
             if (HasFailure())
                 break;
