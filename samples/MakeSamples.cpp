@@ -27,9 +27,8 @@ namespace {
 
 // The names the installer and the help know the samples by.
 const SampleDesign kSamples[] = {
-    {"leaderboard", ComposeTravelLeaderboard},
-    {"skyscraper", ComposeKitchenSkyscraper},
-    {"rectangle", ComposeReadingRectangle},
+    {"leaderboard", ComposeTravelLeaderboard}, {"leaderboard-phone", ComposeTravelPhone},
+    {"skyscraper", ComposeKitchenSkyscraper},  {"rectangle", ComposeReadingRectangle},
     {"button", ComposeStargazerButton},
 };
 

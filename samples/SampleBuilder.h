@@ -41,7 +41,7 @@ public:
     // inserted, as a user's picture files lie somewhere before they choose them.
     explicit SampleBuilder(const std::string &artFolder);
 
-    // The ad unit of a format code (1 to 12) with its top-left corner at (x, y).
+    // The ad unit of a format code (1 to AD_FORMAT_COUNT) with its top-left corner at (x, y).
     void PlaceAdUnit(int nFormat, int x, int y, const AdColors &colors);
     // Saves the drawing as szFileName in the art folder and inserts it at (x, y).
     void AddPicture(const char *szName, art::ArtCanvas &picture, const char *szFileName, int x,

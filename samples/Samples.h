@@ -9,6 +9,9 @@ struct SampleDesign {
 
 // 728 x 90 Leaderboard: the header of a travel blog.
 void ComposeTravelLeaderboard(SampleBuilder &builder);
+// 320 x 100 Large Mobile Banner: the same header on a phone; with the leaderboard, one page
+// code for every screen width.
+void ComposeTravelPhone(SampleBuilder &builder);
 // 160 x 600 Wide Skyscraper: the sidebar of a cooking site.
 void ComposeKitchenSkyscraper(SampleBuilder &builder);
 // 300 x 250 Medium Rectangle: inside the posts of a book blog.

@@ -1,6 +1,8 @@
 // "Island Hopper": the header of a travel blog. A navy title bar with a sunset badge, a
-// sunset-coloured rule, the leaderboard on a sand panel, and the sea along the bottom.
+// sunset-coloured rule, the leaderboard on a sand panel, and the sea along the bottom; and
+// the same header for phones, a screen wide, with the large mobile banner.
 #include <cmath>
+#include <string>
 
 #include "ArtCanvas.h"
 #include "SampleBuilder.h"
@@ -67,34 +69,75 @@ void DrawSea(ArtCanvas &art)
     art.FillPolygon(WaveArea(w, 15, 2.0f, 55, 2.6f, h), kTeal);
 }
 
+// Where the parts of a header go: the navy title bar, the rule under it, the sand panel that
+// holds the ad, the sea under that. Pictures are saved under the prefix.
+struct HeaderPlaces {
+    int nWidth;
+    int nBarHeight;
+    int nBadgeLeft, nBadgeTop;
+    int nSandBottom;
+    const char *szPicturePrefix;
+};
+
+void AddHeaderFrames(SampleBuilder &b, const HeaderPlaces &h)
+{
+    b.AddFrame("Title Bar", {0, 0, h.nWidth, h.nBarHeight}, ToColorRef(kNavy), ToColorRef(kNavy));
+    b.AddFrame("Sand Panel", {0, h.nBarHeight + 4, h.nWidth, h.nSandBottom}, ToColorRef(kSand),
+               ToColorRef(kSand));
+}
+
+void AddHeaderPictures(SampleBuilder &b, const HeaderPlaces &h)
+{
+    const std::string prefix = h.szPicturePrefix;
+    ArtCanvas badge(36, 36, kNavy);
+    DrawBadge(badge);
+    b.AddPicture("Sunset Badge", badge, (prefix + "-badge.png").c_str(), h.nBadgeLeft, h.nBadgeTop);
+    ArtCanvas rule(h.nWidth, 4, kGold);
+    DrawSunsetRule(rule);
+    b.AddPicture("Sunset Rule", rule, (prefix + "-rule.png").c_str(), 0, h.nBarHeight);
+    ArtCanvas sea(h.nWidth, 22, kSand);
+    DrawSea(sea);
+    b.AddPicture("Sea", sea, (prefix + "-sea.png").c_str(), 0, h.nSandBottom);
+}
+
+const AdColors kAdColors = {ToColorRef(kPaper), ToColorRef(kPaper), RGB(0x0E, 0x6E, 0x80),
+                            RGB(0x4A, 0x4A, 0x4A), RGB(0xC8, 0x55, 0x3D)};
+const char kTagline[] = "slow travel \xB7 ferry routes \xB7 quiet beaches";
+
 }  // namespace
 
 void ComposeTravelLeaderboard(SampleBuilder &b)
 {
-    b.PlaceAdUnit(1, 16, 56,
-                  {ToColorRef(kPaper), ToColorRef(kPaper), RGB(0x0E, 0x6E, 0x80),
-                   RGB(0x4A, 0x4A, 0x4A), RGB(0xC8, 0x55, 0x3D)});
-
-    b.AddFrame("Title Bar", {0, 0, kWidth, 44}, ToColorRef(kNavy), ToColorRef(kNavy));
-    b.AddFrame("Sand Panel", {0, 48, kWidth, 154}, ToColorRef(kSand), ToColorRef(kSand));
+    const HeaderPlaces header = {kWidth, 44, 12, 4, 154, "travel"};
+    b.PlaceAdUnit(1, 16, 56, kAdColors);
+    AddHeaderFrames(b, header);
     b.AddFrame("Ad Panel", {11, 51, kWidth - 11, 151}, ToColorRef(kPaper), ToColorRef(kSandLine), 1,
                10);
-
-    ArtCanvas badge(36, 36, kNavy);
-    DrawBadge(badge);
-    b.AddPicture("Sunset Badge", badge, "travel-badge.png", 12, 4);
-    ArtCanvas rule(kWidth, 4, kGold);
-    DrawSunsetRule(rule);
-    b.AddPicture("Sunset Rule", rule, "travel-rule.png", 0, 44);
-    ArtCanvas sea(kWidth, 22, kSand);
-    DrawSea(sea);
-    b.AddPicture("Sea", sea, "travel-sea.png", 0, 154);
+    AddHeaderPictures(b, header);
 
     const TextStyle title = {"Georgia",         22,        true, false, RGB(0xFF, 0xFF, 0xFF),
                              ToColorRef(kNavy), ALIGN_LEFT};
     b.AddText("Blog Title", {58, 7, 260, 37}, "Island Hopper", title);
     const TextStyle tagline = {"Georgia",         14,         false, true, RGB(0xE9, 0xD8, 0xB4),
                                ToColorRef(kNavy), ALIGN_RIGHT};
-    b.AddText("Tagline", {360, 10, kWidth - 16, 34},
-              "slow travel \xB7 ferry routes \xB7 quiet beaches", tagline);
+    b.AddText("Tagline", {360, 10, kWidth - 16, 34}, kTagline, tagline);
+}
+
+// The phone's header is the screen's width: the ad spans it, so the rule and the sea keep
+// more than the layout check's distance from the ad, lest they seem to belong to it; the
+// tagline fills the room above it.
+void ComposeTravelPhone(SampleBuilder &b)
+{
+    const int kPhoneWidth = 320;
+    const HeaderPlaces header = {kPhoneWidth, 36, 6, 0, 190, "travel-phone"};
+    b.PlaceAdUnit(14, 0, 64, kAdColors);
+    AddHeaderFrames(b, header);
+    AddHeaderPictures(b, header);
+
+    const TextStyle title = {"Georgia",         18,        true, false, RGB(0xFF, 0xFF, 0xFF),
+                             ToColorRef(kNavy), ALIGN_LEFT};
+    b.AddText("Blog Title", {50, 6, 250, 30}, "Island Hopper", title);
+    const TextStyle tagline = {"Georgia",         12,          false, true, ToColorRef(kNavy),
+                               ToColorRef(kSand), ALIGN_CENTER};
+    b.AddText("Tagline", {8, 44, kPhoneWidth - 8, 62}, kTagline, tagline);
 }

@@ -14,11 +14,19 @@
 namespace {
 
 const layout::Place kPlaces[] = {
-    {IDC_WIZARD_LABEL1, 24, 56, 0, 0},         {IDC_WIZARD_SAMPLE, 36, 88, 0, 0},
-    {IDC_WIZARD_SAMPLEFILE, 54, 116, 323, 19}, {IDC_WIZARD_BROWSESAMPLE, 384, 112, 33, 27},
-    {IDC_WIZARD_NEW, 37, 145, 0, 0},           {IDC_WIZARD_OPEN, 38, 175, 0, 0},
-    {IDC_WIZARD_OPENFILE, 55, 200, 322, 19},   {IDC_WIZARD_BROWSEOPEN, 384, 196, 35, 27},
-    {IDC_WIZARD_STARTUP, 27, 242, 0, 0},       {IDC_WIZARD_OK, 352, 239, 80, 27},
+    {IDC_WIZARD_LABEL1, 24, 56, 0, 0},
+    {IDC_WIZARD_SAMPLE, 36, 88, 0, 0},
+    // Over the sample choice: the samples that go together, the travel leaderboard and its
+    // phone version.
+    {IDC_WIZARD_PAIRNOTE, 36, 73, 414, 14},
+    {IDC_WIZARD_SAMPLEFILE, 54, 116, 323, 19},
+    {IDC_WIZARD_BROWSESAMPLE, 384, 112, 33, 27},
+    {IDC_WIZARD_NEW, 37, 145, 0, 0},
+    {IDC_WIZARD_OPEN, 38, 175, 0, 0},
+    {IDC_WIZARD_OPENFILE, 55, 200, 322, 19},
+    {IDC_WIZARD_BROWSEOPEN, 384, 196, 35, 27},
+    {IDC_WIZARD_STARTUP, 27, 242, 0, 0},
+    {IDC_WIZARD_OK, 352, 239, 80, 27},
 };
 
 const COLORREF kWelcomeColor = RGB(0, 0, 128);

@@ -39,12 +39,23 @@ bool IsValidPubID(const char *szText)
            AllDigits(szText + 4, 16);
 }
 
-bool IsValidChannelID(const char *szText)
+// Empty, or exactly nDigits digits.
+static bool IsEmptyOrDigits(const char *szText, size_t nDigits)
 {
     if (!szText)
         return false;
     size_t nLength = strlen(szText);
-    return nLength == 0 || (nLength == 11 && AllDigits(szText, 11));
+    return nLength == 0 || (nLength == nDigits && AllDigits(szText, nDigits));
+}
+
+bool IsValidChannelID(const char *szText)
+{
+    return IsEmptyOrDigits(szText, 11);
+}
+
+bool IsValidAdUnitID(const char *szText)
+{
+    return IsEmptyOrDigits(szText, 10);
 }
 
 void GetFileBaseName(const char *szPath, char *szName, size_t nCapacity)

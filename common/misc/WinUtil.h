@@ -12,6 +12,8 @@ const char *GetProgramFolder();
 bool IsValidPubID(const char *szText);
 // Empty, or exactly 11 ASCII digits.
 bool IsValidChannelID(const char *szText);
+// Empty, or exactly 10 ASCII digits: the number AdSense shows for an ad unit.
+bool IsValidAdUnitID(const char *szText);
 
 // The file name of a path without its folder and its extension, cut to the capacity.
 void GetFileBaseName(const char *szPath, char *szName, size_t nCapacity);

@@ -44,11 +44,16 @@ static int AtLeastZero(long long nValue)
 static int GetAdWidth(int nFormat, int nWidth)
 {
     const long long nInner = (long long)nWidth - 2;
-    switch (nFormat) {
-    case 1: return AtLeastZero(nInner / 4);
-    case 2: return AtLeastZero(nInner / 2);
-    default: return AtLeastZero(nInner);
-    }
+    const AdFormat *pFormat = GetAdFormat(nFormat);
+    const int nColumns = pFormat && pFormat->nColumns > 1 ? pFormat->nColumns : 1;
+    return AtLeastZero(nInner / nColumns);
+}
+
+// Side by side, the first box keeps the format's distance from the unit's left edge.
+static int GetFirstAdLeft(int nFormat)
+{
+    const AdFormat *pFormat = GetAdFormat(nFormat);
+    return pFormat ? pFormat->nFirstLeft : 1;
 }
 
 // Stacked formats share the height among the ads by their line counts. Ads without any
@@ -152,7 +157,7 @@ bool GetAdBlockLayout(const AdSense *pAdSense, AdBlockLayout *pLayout)
         RECT &rc = box.rcBox;
         if (bHorizontal) {
             box.nAdHeight = AtLeastZero((long long)H - 16);
-            rc.left = ClampToInt(x0 + (long long)i * nAdWidth + (nFormat == 1 ? 2 : 1));
+            rc.left = ClampToInt(x0 + (long long)i * nAdWidth + GetFirstAdLeft(nFormat));
             rc.top = ClampToInt(y0 + 1);
             const int nBottom = ClampToInt(y0 + H - 16);
             rc.bottom = nBottom < rc.top ? rc.top : nBottom;

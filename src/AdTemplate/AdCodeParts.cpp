@@ -52,19 +52,26 @@ std::string AsyncLoaderScript(const AdSenseInfo &info)
 std::string AdUnitIdAttributes(const AdSenseInfo &info)
 {
     std::string attributes = " data-ad-client=\"ca-" + EscapeAttribute(info.szPubID, kIDMax) + "\"";
+    if (info.szAdUnitID[0])
+        attributes += " data-ad-slot=\"" + EscapeAttribute(info.szAdUnitID, kIDMax) + "\"";
     if (info.szChannelID[0])
         attributes += " data-ad-channel=\"" + EscapeAttribute(info.szChannelID, kIDMax) + "\"";
     return attributes;
 }
 
-bool SameAdUnitIds(const AdSenseInfo &a, const AdSenseInfo &b, const char **pszWhat)
+bool SameAdUnitIds(const AdSenseInfo &a, const AdSenseInfo &b, AdIdDifference *pDifference)
 {
-    const char *szWhat = nullptr;
-    if (strncmp(a.szPubID, b.szPubID, kIDMax) != 0)
-        szWhat = "publisher ID";
-    else if (strncmp(a.szChannelID, b.szChannelID, kIDMax) != 0)
-        szWhat = "channel ID";
-    if (pszWhat)
-        *pszWhat = szWhat;
-    return !szWhat;
+    const struct {
+        const char *szWhat;
+        const char *szA, *szB;
+    } kIds[] = {{"publisher ID", a.szPubID, b.szPubID},
+                {"channel ID", a.szChannelID, b.szChannelID},
+                {"ad unit ID", a.szAdUnitID, b.szAdUnitID}};
+    for (const auto &id : kIds)
+        if (strncmp(id.szA, id.szB, kIDMax) != 0) {
+            if (pDifference)
+                *pDifference = AdIdDifference{id.szWhat, id.szA, id.szB};
+            return false;
+        }
+    return true;
 }

@@ -29,6 +29,13 @@ std::string AdUnitIdAttributes(const AdSenseInfo &info);
 // The script that asks adsbygoogle.js to fill the ins before it.
 extern const char kAsyncPushScript[];
 
-// Whether two units are served as one: same publisher and channel. When they differ,
-// szWhat names the first difference ("publisher ID", "channel ID").
-bool SameAdUnitIds(const AdSenseInfo &a, const AdSenseInfo &b, const char **pszWhat);
+// The first ID in which two units differ: its name ("publisher ID", "channel ID", "ad unit
+// ID") and its two values.
+struct AdIdDifference {
+    const char *szWhat = nullptr;
+    const char *szA = nullptr;
+    const char *szB = nullptr;
+};
+// Whether two units are served as one: same publisher, channel and ad unit IDs. When they
+// differ, *pDifference says where.
+bool SameAdUnitIds(const AdSenseInfo &a, const AdSenseInfo &b, AdIdDifference *pDifference);

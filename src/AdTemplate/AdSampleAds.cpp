@@ -152,3 +152,76 @@ const SampleAd g_sampleAdsButton[1] = {
       "no smell in the kitchen."},
      "www.compostco.example"},
 };
+
+// Today's sizes. The mobile banners hold one ad across their width; the half page and the
+// billboard stack theirs, the large leaderboard sets four side by side.
+
+const SampleAd g_sampleAdsMobileBanner[1] = {
+    {{"Heirloom Tomato Seeds"}, {"Over 200 rare varieties, free shipping today."}, ""},
+};
+
+const SampleAd g_sampleAdsLargeMobileBanner[1] = {
+    {{"Raised Cedar Garden Beds"},
+     {"Snap-together kits for patios and backyards.", "No tools needed, ready in one hour.",
+      "Ships flat to your door in two days."},
+     "www.cedarbeds.example"},
+};
+
+const SampleAd g_sampleAdsHalfPage[5] = {
+    {{"Spring Bulbs", "Half Price This Week"},
+     {"Tulips, daffodils and crocus for every bed.", "Order now and plant them before frost.",
+      "Free planting guide with every order."},
+     "www.bulbmarket.example"},
+    {{"Drip Irrigation Kits"},
+     {"Water every plant right at its roots.", "Save up to half of your water bill.",
+      "Timers, hoses and fittings included."},
+     "www.driplines.example"},
+    {{"Pruning Shears Pro", "Forged to Last"},
+     {"Steel blades that stay sharp for years.", "Lifetime warranty on every single pair.",
+      "Left-handed models in stock as well."},
+     "www.pruneright.example"},
+    {{"Compost Tumblers"},
+     {"Kitchen scraps become rich soil in a month.", "Odour-free design that fits balconies.",
+      "Free shipping on every tumbler today."},
+     "www.compostco.example"},
+    {{"Solar Garden Lights", "No Wiring Needed"},
+     {"Charge in the sun and glow all night long.", "Weatherproof along paths and borders.",
+      "Sets of six, eight or twelve lights."},
+     "www.sunpath.example"},
+};
+
+const SampleAd g_sampleAdsLargeLeaderboard[4] = {
+    {{"Heirloom Tomato Seeds"},
+     {"Over 200 rare varieties from old farms.", "Packed fresh and shipped every season.",
+      "Free shipping on your very first order."},
+     ""},
+    {{"Raised Garden Beds"},
+     {"Cedar kits that snap together in minutes.", "No tools needed, ready in one hour.",
+      "Sizes for patios, balconies and yards."},
+     ""},
+    {{"Drip Irrigation Kits"},
+     {"Water every plant right at its roots.", "Save up to half of your water bill.",
+      "Timers, hoses and fittings in the kit."},
+     ""},
+    {{"Organic Compost Bins"},
+     {"Turn kitchen scraps into rich dark soil.", "Rotating drums finish in only 4 weeks.",
+      "Odour-free design for the smallest yard."},
+     ""},
+};
+
+const SampleAd g_sampleAdsBillboard[4] = {
+    {{"Heirloom Tomato Seeds"},
+     {"Over 200 rare tomato varieties from old family farms, packed every season,",
+      "shipped free on first orders and guaranteed to sprout or your money back."},
+     "www.seedvault.example"},
+    {{"Raised Cedar Garden Beds"},
+     {"Snap-together cedar kits for patios, balconies and yards, ready in an hour."},
+     "www.cedarbeds.example"},
+    {{"Drip Irrigation Kits"},
+     {"Water every plant at its roots and save half your water with a timer kit.",
+      "Hoses, timers and fittings come in one complete starter box for any garden."},
+     "www.driplines.example"},
+    {{"Organic Compost Tumblers"},
+     {"Turn kitchen scraps into rich dark soil in only four weeks, with no smell."},
+     "www.compostco.example"},
+};

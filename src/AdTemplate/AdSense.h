@@ -9,7 +9,7 @@ enum {
     AD_TEXT_SIZE = 80,
     AD_URL_SIZE = 40,
     AD_MAX_ADS = 5,
-    AD_FORMAT_COUNT = 12
+    AD_FORMAT_COUNT = 17
 };
 
 // Google AdSense settings of the ad unit.
@@ -24,6 +24,9 @@ struct AdSenseInfo {
     COLORREF crBG;
     COLORREF crText;
     COLORREF crURL;
+    // The ad unit's number in AdSense (data-ad-slot), or empty; only the asynchronous code
+    // carries it.
+    char szAdUnitID[AD_ID_SIZE];
 
     // The defaults of a new unit: format 1 (728 x 90) in the standard colours.
     void SetDefaults();
@@ -49,7 +52,7 @@ public:
     AdSenseInfo *GetInfo() { return &m_info; }
     const AdSenseInfo *GetInfo() const { return &m_info; }
     // Takes the format's size and built-in sample ads, keeping the top-left corner.
-    // False for a code outside 1 to 12, which keeps the format and the ads.
+    // False for a code outside the format table, which keeps the format and the ads.
     bool SetFormat(int nFormat);
     // Caption of the current format, or "N/A".
     const char *GetFormatName() const;

@@ -93,8 +93,11 @@ public:
     // Width and height of GetPictureRect.
     bool GetPictureSize(int *pWidth, int *pHeight);
     // The HTML and script text of the ad, in the classic or the asynchronous form of
-    // AdSense's script; valid until the next call.
+    // AdSense's script (see GetCodeStyle); valid until the next call.
     const char *GetCode(AdCodeStyle nStyle = AD_CODE_SHOW_ADS);
+    // The form the code takes when nWanted is asked for: a format the classic script does
+    // not know is written in the asynchronous form whatever is asked.
+    AdCodeStyle GetCodeStyle(AdCodeStyle nWanted) const;
 
     // Makes an object of the template current and selected; none is ignored.
     void SetCurrent(AdObj *pObj);

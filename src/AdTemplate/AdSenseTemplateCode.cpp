@@ -88,6 +88,13 @@ void WriteAsyncAdScript(CodeWriter &code, const AdSenseInfo &info)
 
 }  // namespace
 
+AdCodeStyle AdSenseTemplate::GetCodeStyle(AdCodeStyle nWanted) const
+{
+    if (m_pAdSense && !HasClassicAdCode(m_pAdSense->m_info.nFormat))
+        return AD_CODE_ASYNC;
+    return nWanted;
+}
+
 const char *AdSenseTemplate::GetCode(AdCodeStyle nStyle)
 {
     CodeWriter code(m_szCode, sizeof(m_szCode));
@@ -112,7 +119,7 @@ const char *AdSenseTemplate::GetCode(AdCodeStyle nStyle)
     code.Write("      <div align=\"center\" style=\"padding-left:%lldpx;padding-top:%lldpx;"
                "padding-right:%lldpx;padding-bottom:%lldpx;line-height:0\">\r\n",
                layout.nPadLeft, layout.nPadTop, layout.nPadRight, layout.nPadBottom);
-    if (nStyle == AD_CODE_ASYNC)
+    if (GetCodeStyle(nStyle) == AD_CODE_ASYNC)
         WriteAsyncAdScript(code, info);
     else
         WriteShowAdsScript(code, info);

@@ -32,6 +32,39 @@ bool ReadFileTag(CxFile *pFile)
            memcmp(tag, kFileTag, sizeof(tag)) == 0;
 }
 
+// The ad unit ID came long after the layout of the file was fixed, and no field of it has
+// room for one: it rides in a tagged block after the last record. Readers that do not know
+// it stop after the last record and never look further; and it is written only when the
+// unit has an ID, so the file of a template without one is byte for byte what it was.
+const char kAdUnitTag[] = "AdUnitID";
+
+bool WriteAdUnitBlock(CxFile *pFile, const AdSenseInfo &info)
+{
+    if (!info.szAdUnitID[0])
+        return true;
+    return pFile->WriteString(kAdUnitTag) && pFile->WriteString(info.szAdUnitID, AD_ID_SIZE);
+}
+
+// Bytes after the last record were always accepted and ignored, and bytes that do not begin
+// with the block's tag still are. A file that ends inside the block, or whose block does not
+// read whole, is damaged: false.
+bool ReadAdUnitBlock(CxFile *pFile, AdSenseInfo *pInfo)
+{
+    const int kTagLength = static_cast<int>(sizeof(kAdUnitTag) - 1);
+    char head[4 + sizeof(kAdUnitTag) - 1];
+    const char expected[sizeof(head)] = {kTagLength, 0,   0,   0,   'A', 'd',
+                                         'U',        'n', 'i', 't', 'I', 'D'};
+    const long long nRemaining = pFile->GetRemaining();
+    const DWORD dwHead = nRemaining < (long long)sizeof(head) ? (DWORD)nRemaining : sizeof(head);
+    if (dwHead == 0 || !pFile->ReadBuf(head, dwHead) || memcmp(head, expected, dwHead) != 0)
+        return true;
+    char szID[AD_ID_SIZE] = {};
+    if (dwHead < sizeof(head) || !pFile->ReadString(szID, sizeof(szID)))
+        return false;
+    memcpy(pInfo->szAdUnitID, szID, sizeof(szID));
+    return true;
+}
+
 // Marks the template's file object in use for a scope.
 class FileUse {
 public:
@@ -114,6 +147,7 @@ bool AdSenseTemplate::Open(const char *szFile, Progress *pProgress)
         if (bOk)
             objects.push_back(std::move(pObj));
     }
+    bOk = bOk && ReadAdUnitBlock(m_pFile, pAdSense->GetInfo());
     m_pFile->Close();
     m_pFile->SetProgress(nullptr);
     if (!bOk) {
@@ -182,6 +216,7 @@ bool AdSenseTemplate::SaveCopy(const char *szPath, Progress *pProgress)
         if (pProgress)
             pProgress->Step(i + 1, nCount);
     }
+    bOk = bOk && WriteAdUnitBlock(m_pFile, *m_pAdSense->GetInfo());
     if (!bOk || !m_pFile->Commit()) {
         m_pFile->Close();
         return false;

@@ -39,15 +39,12 @@ std::string CheckSet(const ResponsiveStep *pSteps, size_t nCount)
     const AdSenseInfo &first = *pSteps[0].pTemplate->GetAdSense()->GetInfo();
     for (size_t i = 1; i < nCount; i++) {
         const AdSenseInfo &other = *pSteps[i].pTemplate->GetAdSense()->GetInfo();
-        const char *szWhat = nullptr;
-        if (!SameAdUnitIds(first, other, &szWhat)) {
-            const bool bPub = strcmp(szWhat, "publisher ID") == 0;
-            return "The templates differ in their " + std::string(szWhat) + ": \"" +
-                   FieldText(bPub ? first.szPubID : first.szChannelID) + "\" in " +
-                   BaseName(*pSteps[0].pTemplate) + ", \"" +
-                   FieldText(bPub ? other.szPubID : other.szChannelID) + "\" in " +
-                   BaseName(*pSteps[i].pTemplate) + ". One ad unit serves every width.";
-        }
+        AdIdDifference difference;
+        if (!SameAdUnitIds(first, other, &difference))
+            return "The templates differ in their " + std::string(difference.szWhat) + ": \"" +
+                   FieldText(difference.szA) + "\" in " + BaseName(*pSteps[0].pTemplate) + ", \"" +
+                   FieldText(difference.szB) + "\" in " + BaseName(*pSteps[i].pTemplate) +
+                   ". One ad unit serves every width.";
     }
     for (size_t i = 0; i < nCount; i++)
         for (size_t j = i + 1; j < nCount; j++)

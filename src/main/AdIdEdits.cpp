@@ -19,6 +19,7 @@ const IdRule kIdRules[AD_ID_FIELD_COUNT] = {
     {IsValidPubID, "Invalid AdSense Publisher ID.", &AdSenseInfo::szPubID, "Change Publisher ID"},
     {IsValidChannelID, "Invalid AdSense Channel ID.", &AdSenseInfo::szChannelID,
      "Change Channel ID"},
+    {IsValidAdUnitID, "Invalid AdSense Ad Unit ID.", &AdSenseInfo::szAdUnitID, "Change Ad Unit ID"},
 };
 
 }  // namespace
@@ -57,8 +58,8 @@ bool AdIdEdits::TakeOver(AdIdField field, bool bReportRefusal)
 
 void AdIdEdits::TakeOverValid()
 {
-    TakeOver(AD_ID_PUBLISHER, false);
-    TakeOver(AD_ID_CHANNEL, false);
+    for (int i = 0; i < AD_ID_FIELD_COUNT; ++i)
+        TakeOver(static_cast<AdIdField>(i), false);
 }
 
 void AdIdEdits::CommitPending()
@@ -66,8 +67,8 @@ void AdIdEdits::CommitPending()
     if (m_bChecking || !m_pHost->GetTemplate())
         return;
     m_bChecking = true;
-    TakeOver(AD_ID_PUBLISHER, true);
-    TakeOver(AD_ID_CHANNEL, true);
+    for (int i = 0; i < AD_ID_FIELD_COUNT; ++i)
+        TakeOver(static_cast<AdIdField>(i), true);
     m_bChecking = false;
 }
 

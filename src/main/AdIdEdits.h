@@ -3,8 +3,8 @@
 
 class TemplateHost;
 
-// The code page's two edits of the ad unit's IDs, in this order.
-enum AdIdField { AD_ID_PUBLISHER = 0, AD_ID_CHANNEL = 1, AD_ID_FIELD_COUNT = 2 };
+// The code page's edits of the ad unit's IDs, in this order.
+enum AdIdField { AD_ID_PUBLISHER = 0, AD_ID_CHANNEL = 1, AD_ID_AD_UNIT = 2, AD_ID_FIELD_COUNT = 3 };
 
 // What the ID edits need of the page that shows them: the main window in the program, a
 // fake in tests.
@@ -19,7 +19,7 @@ protected:
     ~AdIdEditsView() = default;
 };
 
-// The publisher and channel ID edits and their checks. What the user types stays in the
+// The publisher, channel and ad unit ID edits and their checks. What the user types stays in the
 // edit until it is taken over: when the focus leaves the edit for another control, and
 // before anything that saves, closes or takes a step back. An ID that fails its rule is
 // refused with a message and the template keeps its own; one that passes is an edit of the
@@ -35,7 +35,7 @@ public:
     void TakeOverValid();
     // The focus left the edit of field for another control of the window.
     void OnExit(AdIdField field);
-    // Takes over what was typed into both edits and not yet checked, refusing with a
+    // Takes over what was typed into the edits and not yet checked, refusing with a
     // message what fails its rule.
     void CommitPending();
 

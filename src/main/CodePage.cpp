@@ -20,7 +20,12 @@
 namespace {
 
 // The edits in AdIdField order.
-const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID};
+const int kIdEditIds[AD_ID_FIELD_COUNT] = {IDC_EDTPUBID, IDC_EDTCHANNELID, IDC_EDTADUNITID};
+
+// The one-line note under the check box, for the reason the code is asynchronous.
+const char kAsyncColorNote[] = "The asynchronous tag takes its colours from your AdSense account.";
+const char kNewFormatNote[] =
+    "The classic code knows only the twelve older sizes: this format gets the asynchronous tag.";
 
 }  // namespace
 
@@ -94,9 +99,9 @@ LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
 
 void CodePage::ShowCode()
 {
-    const AdCodeStyle nStyle = m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+    ShowCodeNote();
     AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
-    m_latestCode = pTemplate ? pTemplate->GetCode(nStyle) : "";
+    m_latestCode = pTemplate ? pTemplate->GetCode(GetCodeStyle()) : "";
     if (m_pPages->GetActivePage() == MainPages::PAGE_CODE)
         BringCodeBoxUpToDate();
 }
@@ -114,7 +119,20 @@ void CodePage::BringCodeBoxUpToDate()
 
 AdCodeStyle CodePage::GetCodeStyle() const
 {
-    return m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+    const AdCodeStyle nWanted = m_pSettings->AsyncCode ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS;
+    const AdSenseTemplate *pTemplate = m_pHost->GetTemplate();
+    return pTemplate ? pTemplate->GetCodeStyle(nWanted) : nWanted;
+}
+
+void CodePage::ShowCodeNote()
+{
+    // The check box keeps the user's choice; the note says why the code may differ from it.
+    HWND hNote = Control(IDC_LBLASYNCNOTE);
+    const bool bForced = !m_pSettings->AsyncCode && GetCodeStyle() == AD_CODE_ASYNC;
+    const char *szNote = bForced ? kNewFormatNote : kAsyncColorNote;
+    if (WindowText(hNote) != szNote)
+        SetWindowTextA(hNote, szNote);
+    ShowWindow(hNote, GetCodeStyle() == AD_CODE_ASYNC ? SW_SHOW : SW_HIDE);
 }
 
 void CodePage::ShowLayoutCount(size_t nFindings)
@@ -130,7 +148,7 @@ void CodePage::ShowCodeForm()
 {
     CheckDlgButton(m_pPages->GetPage(MainPages::PAGE_CODE), IDC_CHKASYNC,
                    m_pSettings->AsyncCode ? BST_CHECKED : BST_UNCHECKED);
-    ShowWindow(Control(IDC_LBLASYNCNOTE), m_pSettings->AsyncCode ? SW_SHOW : SW_HIDE);
+    ShowCodeNote();
 }
 
 void CodePage::TakeCodeForm()

@@ -32,6 +32,8 @@ public:
     void ShowCode();
     // Puts the latest code into the code box, if it does not hold it yet.
     void BringCodeBoxUpToDate();
+    // The form the code takes: the settings' choice, or the asynchronous form for a format
+    // the classic code cannot carry.
     AdCodeStyle GetCodeStyle() const;
     // The layout check's count beside the copy and save buttons.
     void ShowLayoutCount(size_t nFindings);
@@ -53,6 +55,8 @@ private:
     static LRESULT CALLBACK IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
     HWND Control(int nId) const;
+    // The note under the check box: shown with asynchronous code, saying why it is.
+    void ShowCodeNote();
 
     TemplateHost *m_pHost;
     const MainPages *m_pPages;

@@ -85,6 +85,10 @@ std::vector<ControlBox> CodePage(int nWidth, int nHeight)
         {IDC_EDTPUBID, 90, nIdTop, 130, kEditHeight},
         {IDC_LBLCHANNELID, 230, nIdTop, 107, kEditHeight},
         {IDC_EDTCHANNELID, 339, nIdTop, 81, kEditHeight},
+        // The ad unit ID stands over the channel ID, in the room between the code and the
+        // row of IDs.
+        {IDC_LBLADUNITID, 230, nIdTop - 25, 107, kEditHeight},
+        {IDC_EDTADUNITID, 339, nIdTop - 25, 81, kEditHeight},
         {IDC_BTNCOPY, nCopyLeft, nButtonTop, nButtonWidth, kButtonHeight},
         {IDC_BTNSAVE, nSaveLeft, nButtonTop, nButtonWidth, kButtonHeight},
         // Between the IDs and the buttons: the check box, and its two-line note below it.

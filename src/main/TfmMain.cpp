@@ -296,5 +296,7 @@ bool TfmMain::HandleIdEditExit(UINT msg, WPARAM wParam)
         edtPubIDExit();
     else if (wParam == AD_ID_CHANNEL)
         edtChannelIDExit();
+    else if (wParam == AD_ID_AD_UNIT)
+        edtAdUnitIDExit();
     return true;
 }

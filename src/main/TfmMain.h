@@ -230,6 +230,7 @@ private:
     }
     void edtPubIDExit() { m_codePage.IdEdits().OnExit(AD_ID_PUBLISHER); }
     void edtChannelIDExit() { m_codePage.IdEdits().OnExit(AD_ID_CHANNEL); }
+    void edtAdUnitIDExit() { m_codePage.IdEdits().OnExit(AD_ID_AD_UNIT); }
     void btnCopyClick() { m_codePage.CopyCode(); }
     void btnSaveClick() { m_codePage.SaveCode(); }
 

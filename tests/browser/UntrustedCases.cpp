@@ -1,4 +1,4 @@
-// Templates whose publisher and channel IDs hold what a damaged, hand-made or borrowed file
+// Templates whose publisher, channel and ad unit IDs hold what a damaged, hand-made or borrowed file
 // may hold. Each ID, were it pasted raw, would run ran(), break the script or come back
 // changed in one of the two code forms.
 #include "UntrustedCases.h"
@@ -56,6 +56,7 @@ bool WriteUntrustedCases(const std::string &folder)
             return Fail(page + ": the ID does not fit its field");
         strcpy(info.szPubID, kIDs[i]);
         strcpy(info.szChannelID, kIDs[i]);
+        strcpy(info.szAdUnitID, kIDs[i]);
         tpl.SetFilePath((folder + page + ".atp").c_str());
         for (const auto &form : forms) {
             const std::string code = tpl.GetCode(form.nStyle);

@@ -20,6 +20,7 @@ READ_BACK = '''(() => {
         channel: typeof google_ad_channel === 'string' ? google_ad_channel : null,
         insClient: ins && ins.getAttribute('data-ad-client'),
         insChannel: ins && ins.getAttribute('data-ad-channel'),
+        insSlot: ins && ins.getAttribute('data-ad-slot'),
         insAttributes: names(ins),
         srcClient: loader && new URL(loader.src).searchParams.get('client'),
         srcAttributes: names(loader)};
@@ -27,13 +28,13 @@ READ_BACK = '''(() => {
 
 
 def untrusted_expectations(form, ad_id):
-    """What a page must read back of the code of a template whose IDs are both ad_id."""
+    """What a page must read back of the code of a template whose IDs are all ad_id."""
     common = {'ran': 0, 'errors': 0, 'scripts': 3}
     if form == 'show_ads':
         return {**common, 'frames': 1, 'client': ad_id, 'channel': ad_id}
-    return {**common, 'insClient': 'ca-' + ad_id, 'insChannel': ad_id,
-            'insAttributes': ['class', 'style', 'data-ad-client', 'data-ad-channel',
-                              'data-adsbygoogle-status'],
+    return {**common, 'insClient': 'ca-' + ad_id, 'insChannel': ad_id, 'insSlot': ad_id,
+            'insAttributes': ['class', 'style', 'data-ad-client', 'data-ad-slot',
+                              'data-ad-channel', 'data-adsbygoogle-status'],
             'srcClient': 'ca-' + ad_id, 'srcAttributes': ['async', 'src', 'crossorigin']}
 
 

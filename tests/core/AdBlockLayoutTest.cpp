@@ -96,6 +96,68 @@ TEST(AdBlockLayout, SingleAdFormatsSitUnderTheLabel)
     ExpectRect(small.layout.ads[0].rcBox, 6, 20, 184, 154);
 }
 
+// Today's sizes lay out their ads as the older format of their shape: the mobile banners
+// as the half banner (one ad across, label at the bottom right), the large leaderboard as
+// the leaderboard (four columns), the half page and the billboard as the skyscrapers and
+// rectangles (stacked under the label, sharing the height by their lines). Every line of
+// their sample ads stays inside its box.
+TEST(AdBlockLayout, TodaysFormatsFollowTheOlderFormatOfTheirShape)
+{
+    const struct Case {
+        int nFormat;
+        bool bLabelAtBottom;
+        int nAdWidth;
+        int nAds;
+        RECT boxes[AD_MAX_ADS];
+    } cases[] = {
+        {13, true, 318, 1, {{1, 1, 319, 34}}},
+        {14, true, 318, 1, {{1, 1, 319, 84}}},
+        {15,
+         false,
+         298,
+         5,
+         {{1, 15, 299, 139},
+          {1, 140, 299, 243},
+          {1, 244, 299, 368},
+          {1, 369, 299, 472},
+          {1, 473, 299, 597}}},
+        {16,
+         true,
+         242,
+         4,
+         {{2, 1, 244, 74}, {244, 1, 486, 74}, {486, 1, 728, 74}, {728, 1, 970, 74}}},
+        {17,
+         false,
+         968,
+         4,
+         {{1, 15, 969, 81}, {1, 82, 969, 131}, {1, 132, 969, 198}, {1, 199, 969, 248}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("format " + std::to_string(c.nFormat));
+        Unit u(c.nFormat, 0, 0);
+        const AdBlockLayout &l = u.layout;
+        const int W = u.ad.m_info.nWidth, H = u.ad.m_info.nHeight;
+        ExpectRect(l.rcUnit, 0, 0, W, H);
+        if (c.bLabelAtBottom) {
+            ExpectRect(l.rcLabel, 0, H - AD_LABEL_HEIGHT, W, H);
+            EXPECT_TRUE(l.uLabelFormat & DT_RIGHT);
+        } else {
+            ExpectRect(l.rcLabel, 0, 0, W, AD_LABEL_HEIGHT);
+            EXPECT_EQ(l.uLabelFormat & (DT_RIGHT | DT_CENTER), 0u);
+        }
+        EXPECT_EQ(l.nAdWidth, c.nAdWidth);
+        ASSERT_EQ(l.nAds, c.nAds);
+        for (int i = 0; i < c.nAds; i++) {
+            const AdBoxLayout &box = l.ads[i];
+            ExpectRect(box.rcBox, c.boxes[i].left, c.boxes[i].top, c.boxes[i].right,
+                       c.boxes[i].bottom);
+            ASSERT_GT(box.nLines, 0);
+            EXPECT_GE(box.line[0].rc.top, box.rcBox.top + 2) << "ad " << i;
+            EXPECT_LE(box.line[box.nLines - 1].rc.bottom, box.rcBox.bottom - 2) << "ad " << i;
+        }
+    }
+}
+
 TEST(AdBlockLayout, StackedAdsShareHeightByLineCount)
 {
     Unit sky(4, 0, 0);
@@ -263,7 +325,7 @@ TEST(AdBlockLayout, AbsurdSizesAndCornersKeepTheLayoutInOrder)
         {1, 16, {kMax - 20, kMin, kMax, kMin + 20}, 0, 0},
         {-5, 0, {100, 100, 0, 0}, 0, 0},
     };
-    const int formats[] = {1, 4, 11};
+    const int formats[] = {1, 4, 11, 13, 15, 16, 17};
     for (int nFormat : formats) {
         for (const Case &c : cases) {
             Unit u(nFormat, 0, 0);
@@ -284,10 +346,10 @@ TEST(AdBlockLayout, AbsurdSizesAndCornersKeepTheLayoutInOrder)
                 EXPECT_GE(box.nAdHeight, 0) << what << " ad " << i;
                 EXPECT_LE(box.rcBox.left, box.rcBox.right) << what << " ad " << i;
                 EXPECT_LE(box.rcBox.top, box.rcBox.bottom) << what << " ad " << i;
-                if (i > 0 && nFormat == 4) {
+                if (i > 0 && (nFormat == 4 || nFormat == 15 || nFormat == 17)) {
                     EXPECT_GE(box.rcBox.top, l.ads[i - 1].rcBox.bottom) << what << " ad " << i;
                 }
-                if (i > 0 && nFormat == 1) {
+                if (i > 0 && (nFormat == 1 || nFormat == 16)) {
                     EXPECT_GE(box.rcBox.left, l.ads[i - 1].rcBox.left) << what << " ad " << i;
                 }
                 ASSERT_GT(box.nLines, 0) << what << " ad " << i;

@@ -346,3 +346,74 @@ TEST(AdCode, UnterminatedIDsAreCutToTheirFields)
                          "\"></ins>\r\n"),
               std::string::npos);
 }
+
+// The classic script knows only the twelve sizes of its day: today's formats get the
+// asynchronous tag whichever form is asked for, the older ones keep the form asked for.
+TEST(AdAsyncCode, TodaysFormatsAlwaysGetTheAsynchronousTag)
+{
+    const struct {
+        int nFormat;
+        const char *szIns;  // the size the ins holds the ad's place at
+        bool bClassicKept;
+    } cases[] = {
+        {13, "width:320px;height:50px", false},  {14, "width:320px;height:100px", false},
+        {15, "width:300px;height:600px", false}, {16, "width:970px;height:90px", false},
+        {17, "width:970px;height:250px", false}, {1, "width:728px;height:90px", true},
+        {12, "width:125px;height:125px", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("format " + std::to_string(c.nFormat));
+        AdSenseTemplate t;
+        t.New();
+        ASSERT_TRUE(t.GetAdSense()->SetFormat(c.nFormat));
+        const std::string async = t.GetCode(AD_CODE_ASYNC);
+        EXPECT_NE(async.find(std::string("style=\"display:inline-block;") + c.szIns + "\""),
+                  std::string::npos)
+            << async;
+        EXPECT_EQ(t.GetCodeStyle(AD_CODE_ASYNC), AD_CODE_ASYNC);
+        EXPECT_EQ(t.GetCodeStyle(AD_CODE_SHOW_ADS),
+                  c.bClassicKept ? AD_CODE_SHOW_ADS : AD_CODE_ASYNC);
+        const std::string asked = t.GetCode(AD_CODE_SHOW_ADS);
+        if (c.bClassicKept) {
+            EXPECT_NE(asked.find("show_ads.js"), std::string::npos);
+        } else {
+            EXPECT_EQ(asked, async);
+            EXPECT_EQ(asked.find("show_ads.js"), std::string::npos);
+            EXPECT_EQ(asked.find("google_ad_format"), std::string::npos);
+        }
+    }
+}
+
+// The ad unit ID goes into the asynchronous tag as data-ad-slot, after the client, and only
+// when there is one; the classic code has no place for it and stays as it was.
+TEST(AdAsyncCode, AdUnitIdAsDataAdSlot)
+{
+    const struct {
+        const char *szAdUnit;
+        const char *szChannel;
+        const char *szAttributes;  // the ins's data attributes, as written
+    } cases[] = {
+        {"", "", " data-ad-client=\"ca-pub-1234567890123456\"></ins>"},
+        {"5555555555", "",
+         " data-ad-client=\"ca-pub-1234567890123456\" data-ad-slot=\"5555555555\"></ins>"},
+        {"5555555555", "12345678901",
+         " data-ad-client=\"ca-pub-1234567890123456\" data-ad-slot=\"5555555555\" "
+         "data-ad-channel=\"12345678901\"></ins>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.szAdUnit);
+        AdSenseTemplate t;
+        t.New();
+        const std::string classicBefore = t.GetCode(AD_CODE_SHOW_ADS);
+        AdSenseInfo &info = *t.GetAdSense()->GetInfo();
+        strcpy(info.szAdUnitID, c.szAdUnit);
+        strcpy(info.szChannelID, c.szChannel);
+        const std::string async = t.GetCode(AD_CODE_ASYNC);
+        EXPECT_NE(async.find(c.szAttributes), std::string::npos) << async;
+        const std::string classic = t.GetCode(AD_CODE_SHOW_ADS);
+        EXPECT_EQ(classic.find(c.szAdUnit[0] ? c.szAdUnit : "data-ad-slot"), std::string::npos);
+        if (!c.szChannel[0]) {
+            EXPECT_EQ(classic, classicBefore);
+        }
+    }
+}

@@ -50,6 +50,7 @@ TEST(AdCodeUntrusted, IDsNeverLeaveTheirStringOrAttribute)
     t.New();
     AdSenseInfo &info = *t.GetAdSense()->GetInfo();
     strcpy(info.szChannelID, "12345678901");
+    strcpy(info.szAdUnitID, "1234567890");
     struct Shape {
         AdCodeStyle nStyle;
         std::string clean;
@@ -59,6 +60,7 @@ TEST(AdCodeUntrusted, IDsNeverLeaveTheirStringOrAttribute)
         ASSERT_LT(strlen(szID), sizeof(info.szPubID)) << szID;
         strcpy(info.szPubID, szID);
         strcpy(info.szChannelID, szID);
+        strcpy(info.szAdUnitID, szID);
         for (const Shape &shape : shapes) {
             const std::string code = t.GetCode(shape.nStyle);
             const std::string what = std::string(szID) + (shape.nStyle ? " async" : " classic");
@@ -111,11 +113,13 @@ TEST(AdCodeUntrusted, FilesWithSuchIDsStillOpen)
     const std::string file = testsupport::MakeScratchFolder("untrusted") + "borrowed.atp";
     const char szPub[] = "pub-1\";x();//";
     const char szChannel[] = "</script>";
+    const char szAdUnit[] = "1\"><script>x()</script>";
     {
         AdSenseTemplate t;
         t.New();
         strcpy(t.GetAdSense()->GetInfo()->szPubID, szPub);
         strcpy(t.GetAdSense()->GetInfo()->szChannelID, szChannel);
+        strcpy(t.GetAdSense()->GetInfo()->szAdUnitID, szAdUnit);
         ASSERT_TRUE(t.SaveAs(file.c_str()));
     }
     AdSenseTemplate t;
@@ -123,6 +127,11 @@ TEST(AdCodeUntrusted, FilesWithSuchIDsStillOpen)
     ASSERT_TRUE(t.Open(file.c_str()));
     EXPECT_STREQ(t.GetAdSense()->GetInfo()->szPubID, szPub);
     EXPECT_STREQ(t.GetAdSense()->GetInfo()->szChannelID, szChannel);
+    EXPECT_STREQ(t.GetAdSense()->GetInfo()->szAdUnitID, szAdUnit);
+    EXPECT_NE(std::string(t.GetCode(AD_CODE_ASYNC))
+                  .find(" data-ad-slot=\"1&quot;&gt;&lt;script&gt;x()&lt;/script&gt;\""),
+              std::string::npos)
+        << t.GetCode(AD_CODE_ASYNC);
     const std::string code = t.GetCode();
     EXPECT_NE(code.find("google_ad_client = \"pub-1\\u0022;x();//\";\r\n"), std::string::npos);
     EXPECT_NE(code.find("google_ad_channel = \"\\u003c/script\\u003e\";\r\n"), std::string::npos);

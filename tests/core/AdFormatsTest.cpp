@@ -24,7 +24,7 @@ size_t Length(const char *sz, size_t nCapacity)
 
 }  // namespace
 
-TEST(AdFormats, TableOfTwelve)
+TEST(AdFormats, TableOfFormats)
 {
     struct Row {
         const char *szCaption;
@@ -45,6 +45,11 @@ TEST(AdFormats, TableOfTwelve)
         {"200 x 200 Small Square", 200, 200, "200x200_as", 2},
         {"180 x 150 Small Rectangle", 180, 150, "180x150_as", 1},
         {"125 x 125 Button", 125, 125, "125x125_as", 1},
+        {"320 x 50 Mobile Banner", 320, 50, "320x50_as", 1},
+        {"320 x 100 Large Mobile Banner", 320, 100, "320x100_as", 1},
+        {"300 x 600 Half Page", 300, 600, "300x600_as", 5},
+        {"970 x 90 Large Leaderboard", 970, 90, "970x90_as", 4},
+        {"970 x 250 Billboard", 970, 250, "970x250_as", 4},
     };
     int nTotalAds = 0;
     for (int nCode = 1; nCode <= AD_FORMAT_COUNT; nCode++) {
@@ -63,9 +68,9 @@ TEST(AdFormats, TableOfTwelve)
         ad.SetFormat(nCode);
         EXPECT_STREQ(GetAdFormatCode(ad.GetInfo()), row.szText);
     }
-    EXPECT_EQ(nTotalAds, 33);
+    EXPECT_EQ(nTotalAds, 48);
     EXPECT_EQ(GetAdFormat(0), nullptr);
-    EXPECT_EQ(GetAdFormat(13), nullptr);
+    EXPECT_EQ(GetAdFormat(18), nullptr);
     EXPECT_EQ(GetAdFormat(-1), nullptr);
 }
 
@@ -86,6 +91,11 @@ TEST(AdFormats, SampleAdsFollowTheirShapes)
         "1/1/1 1/2/1",
         "1/3/1",
         "2/4/1",
+        "1/1/0",
+        "1/3/1",
+        "2/3/1 1/3/1 2/3/1 1/3/1 2/3/1",
+        "1/3/0 1/3/0 1/3/0 1/3/0",
+        "1/2/1 1/1/1 1/2/1 1/1/1",
     };
     std::set<std::string> hosts;
     for (int nCode = 1; nCode <= AD_FORMAT_COUNT; nCode++) {
@@ -98,6 +108,16 @@ TEST(AdFormats, SampleAdsFollowTheirShapes)
         if (nCode >= 7 && nCode <= 9) {
             nMin = 47;
             nMax = 65;
+        }
+        // Today's sizes: a mobile banner, the half page and a large leaderboard column are
+        // some 300 pixels wide, the billboard's stacked ads more than 900.
+        if (nCode >= 13 && nCode <= 16) {
+            nMin = 31;
+            nMax = 45;
+        }
+        if (nCode == 17) {
+            nMin = 60;
+            nMax = 75;
         }
         std::string shape;
         for (int i = 0; i < pFormat->nAdCount; i++) {
@@ -205,10 +225,14 @@ TEST(AdSense, SetFormatTakesSizeAdsAndFonts)
 // The four fonts of every format, field by field.
 TEST(AdSense, FontsPerFormat)
 {
-    const int titleHeights[AD_FORMAT_COUNT] = {-11, -11, -11, -12, -12, -10,
-                                               -10, -10, -11, -11, -11, -10};
-    const int textHeights[AD_FORMAT_COUNT] = {-10, -10, -10, -11, -11, -10,
-                                              -10, -10, -10, -11, -11, -10};
+    const int titleHeights[AD_FORMAT_COUNT] = {-11, -11, -11, -12, -12, -10, -10, -10, -11,
+                                               -11, -11, -10, -11, -11, -12, -11, -10};
+    const int textHeights[AD_FORMAT_COUNT] = {-10, -10, -10, -11, -11, -10, -10, -10, -10,
+                                              -11, -11, -10, -10, -10, -11, -10, -10};
+    // Ads side by side are set in Arial, stacked and single ones in Tahoma.
+    const char *textFaces[AD_FORMAT_COUNT] = {
+        "Arial",  "Arial",  "Arial",  "Tahoma", "Tahoma", "Tahoma", "Tahoma", "Tahoma", "Tahoma",
+        "Tahoma", "Tahoma", "Tahoma", "Arial",  "Arial",  "Tahoma", "Arial",  "Tahoma"};
     struct Font {
         const char *szFace;
         LONG nHeight, nWeight;
@@ -228,8 +252,7 @@ TEST(AdSense, FontsPerFormat)
     for (int nCode = 1; nCode <= AD_FORMAT_COUNT; nCode++) {
         ASSERT_TRUE(ad.SetFormat(nCode));
         expectFont(ad.m_hTitleFont, {"Verdana", titleHeights[nCode - 1], 700, 1}, nCode, "title");
-        expectFont(ad.m_hTextFont,
-                   {nCode <= 3 ? "Arial" : "Tahoma", textHeights[nCode - 1], 400, 0}, nCode,
+        expectFont(ad.m_hTextFont, {textFaces[nCode - 1], textHeights[nCode - 1], 400, 0}, nCode,
                    "text");
         expectFont(ad.m_hURLFont, {"Arial", -10, 400, 0}, nCode, "url");
         expectFont(ad.m_hLabelFont, {"Arial", -10, 400, 1}, nCode, "label");
@@ -242,7 +265,7 @@ TEST(AdSense, UnknownFormatKeepsFormatAndAds)
     ad.SetFormat(8);
     SampleAd saved[AD_MAX_ADS];
     memcpy(saved, ad.m_ads, sizeof(saved));
-    for (int nCode : {0, 13, -5}) {
+    for (int nCode : {0, AD_FORMAT_COUNT + 1, 18, -5}) {
         EXPECT_FALSE(ad.SetFormat(nCode));
         EXPECT_EQ(ad.m_info.nFormat, 8);
         EXPECT_EQ(ad.m_nAdCount, 4);

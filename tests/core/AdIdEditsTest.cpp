@@ -2,6 +2,7 @@
 // with which message, which leaves an undo step, and that the checks never nest.
 #include <gtest/gtest.h>
 
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,61 @@ TEST_F(AdIdEditsTest, EachCheckTakesOverWhatPassesAndRefusesTheRest)
         EXPECT_EQ(page.m_template.IsModified(), false) << "back at the first state";
         // A refused text stays in its edit.
         EXPECT_EQ(page.m_edits[AD_ID_PUBLISHER], c.szPubEdit);
+    }
+}
+
+// The ad unit ID is checked and kept as the other IDs are: refused with its own message,
+// taken over as one step that Undo takes back.
+TEST_F(AdIdEditsTest, AdUnitIdIsCheckedAndTakenOverAsTheOthers)
+{
+    const char *const kAdUnit = "1234567890";
+    const struct Case {
+        const char *szEdit;
+        Check check;
+        const char *szAfter;
+        bool bRefused;
+    } cases[] = {
+        {"", Check::Pending, "", false},
+        {"0987654321", Check::Pending, "0987654321", false},
+        {kAdUnit, Check::Pending, kAdUnit, false},
+        {"123456789", Check::Pending, kAdUnit, true},
+        {"12345678901", Check::Pending, kAdUnit, true},
+        {"12345abcde", Check::Pending, kAdUnit, true},
+        {" 1234567890", Check::Pending, kAdUnit, true},
+        {"1234567890 ", Check::Pending, kAdUnit, true},
+        {"123", Check::Silent, kAdUnit, false},
+        {"", Check::Silent, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.szEdit + "\"");
+        IdPage page;
+        AdIdEdits edits(&page, &page);
+        CopyText(page.Info()->szAdUnitID, kAdUnit);
+        edits.Show();
+        EXPECT_EQ(page.m_edits[AD_ID_AD_UNIT], kAdUnit);
+        page.m_edits[AD_ID_AD_UNIT] = c.szEdit;
+        g_shown.clear();
+        if (c.check == Check::Pending) {
+            // Leaving the edit and the check before a save take the same road.
+            edits.OnExit(AD_ID_AD_UNIT);
+            edits.CommitPending();
+        } else {
+            RunCheck(edits, c.check);
+        }
+
+        EXPECT_STREQ(page.Info()->szAdUnitID, c.szAfter);
+        ASSERT_EQ(g_shown.size(), c.bRefused ? 2u : 0u);
+        for (const Shown &shown : g_shown)
+            EXPECT_EQ(shown.text, "Invalid AdSense Ad Unit ID.");
+        EXPECT_EQ(page.m_edits[AD_ID_AD_UNIT], c.szEdit) << "the edit keeps what was typed";
+        TemplateHistory &history = page.m_recorder.GetHistory();
+        const bool bChanged = strcmp(c.szAfter, kAdUnit) != 0;
+        ASSERT_EQ(history.CanUndo(), bChanged);
+        if (bChanged) {
+            EXPECT_STREQ(history.GetUndoLabel(), "Change Ad Unit ID");
+            history.Undo(page.m_template);
+            EXPECT_STREQ(page.m_template.GetAdSense()->GetInfo()->szAdUnitID, kAdUnit);
+        }
     }
 }
 

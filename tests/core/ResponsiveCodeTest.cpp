@@ -214,7 +214,7 @@ TEST(ResponsiveCode, HostileIDsStayInsideTheirAttribute)
 // Sets one code cannot serve: the message says why, and names what differs.
 TEST(ResponsiveCode, SetsItCannotServeAreRefusedWithTheReason)
 {
-    enum Change { NONE, OTHER_PUB, OTHER_CHANNEL, SAME_NAME };
+    enum Change { NONE, OTHER_PUB, OTHER_CHANNEL, OTHER_AD_UNIT, SAME_NAME };
     const struct {
         const char *szCase;
         size_t nCount;
@@ -238,6 +238,11 @@ TEST(ResponsiveCode, SetsItCannotServeAreRefusedWithTheReason)
          {0, 400, 700},
          OTHER_CHANNEL,
          {"channel ID", "\"\" in t0", "\"11111111111\" in t2"}},
+        {"ad unit IDs",
+         2,
+         {0, 700},
+         OTHER_AD_UNIT,
+         {"ad unit ID", "\"\" in t0", "\"1234567890\" in t1"}},
         {"one name twice", 2, {0, 700}, SAME_NAME, {"\"t0\"", "one file"}},
     };
     for (const auto &c : kCases) {
@@ -252,6 +257,8 @@ TEST(ResponsiveCode, SetsItCannotServeAreRefusedWithTheReason)
         AdSenseInfo &last = *templates.back()->GetAdSense()->GetInfo();
         if (c.change == OTHER_PUB)
             strcpy(last.szPubID, "pub-9999999999999999");
+        if (c.change == OTHER_AD_UNIT)
+            strcpy(last.szAdUnitID, "1234567890");
         if (c.change == OTHER_CHANNEL)
             strcpy(last.szChannelID, "11111111111");
         if (c.change == SAME_NAME)

@@ -44,6 +44,31 @@ TEST(WinUtil, ChannelIDRule)
         EXPECT_EQ(IsValidChannelID(c.szText), c.bValid) << (c.szText ? c.szText : "(null)");
 }
 
+// The number AdSense shows for an ad unit. Blanks around it are refused, as they are for the
+// other IDs: what is typed goes into the code as it stands.
+TEST(WinUtil, AdUnitIDRule)
+{
+    struct Case {
+        const char *szText;
+        bool bValid;
+    } cases[] = {
+        {"", true},
+        {"1234567890", true},
+        {"0000000000", true},
+        {"123456789", false},    // 9 digits
+        {"12345678901", false},  // 11 digits: a channel ID, not an ad unit's
+        {"12345abcde", false},   // letters
+        {"123456789O", false},   // a capital O for the last zero
+        {" 1234567890", false},  // a blank before
+        {"1234567890 ", false},  // a blank after
+        {"12345 67890", false},  // a blank inside
+        {"-123456789", false},
+        {nullptr, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsValidAdUnitID(c.szText), c.bValid) << (c.szText ? c.szText : "(null)");
+}
+
 TEST(WinUtil, ProgramFolderIsTheRunningFilesFolder)
 {
     std::string folder = GetProgramFolder();

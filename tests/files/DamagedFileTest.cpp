@@ -178,8 +178,20 @@ TEST_F(DamagedFiles, EveryTruncationIsRefused)
     {
         AdSenseTemplate t;
         PrepareTarget(t);
+        // The ad unit's ID is a block after the last record that a file without an ID lacks:
+        // cut just before it, the file is a whole one of the unit without its ID.
+        const std::string block = Text("AdUnitID") + Text(t.GetAdSense()->GetInfo()->szAdUnitID);
+        ASSERT_EQ(block.size(), 4u + 8u + 4u + 10u);
+        const size_t nWithoutId = m_valid.size() - block.size();
+        ASSERT_EQ(m_valid.substr(nWithoutId), block);
         for (size_t n = 0; n < m_valid.size(); ++n) {
             SCOPED_TRACE("cut at " + std::to_string(n) + " of " + std::to_string(m_valid.size()));
+            if (n == nWithoutId) {
+                EXPECT_TRUE(OpenAndCheck(t, m_valid.substr(0, n)));
+                EXPECT_STREQ(t.GetAdSense()->GetInfo()->szAdUnitID, "");
+                PrepareTarget(t);
+                continue;
+            }
             EXPECT_FALSE(OpenAndCheck(t, m_valid.substr(0, n)));
             if (HasFailure())
                 break;
@@ -237,7 +249,8 @@ TEST_F(DamagedFiles, ImpossibleValuesAreRefused)
         {"one object more than present", 30, Int32(6)},
         {"reserved header text too long for its field", 66, Int32(2)},
         {"format 0", format, Int32(0)},
-        {"format 13", format, Int32(13)},
+        {"format 18, one past today's sizes", format, Int32(18)},
+        {"a format far beyond the table", format, Int32(0x7FFFFFFF)},
         {"six sample ads", adCount, Int32(6)},
         {"negative ad count", adCount, Int32(-1)},
         {"placeholder record with another type code", 98, Int32(OBJ_TEXT)},
@@ -308,7 +321,9 @@ TEST_F(DamagedFiles, KeptCorpusFilesAreRefusedOrReadWhole)
         {"truncated-inside-picture-bytes.atp", false},
         {"object-count-beyond-file.atp", false},
         {"negative-object-count.atp", false},
-        {"format-13.atp", false},
+        // Format 13 was unknown when this file was kept; it is the mobile banner now.
+        {"format-13.atp", true},
+        {"format-18.atp", false},
         {"unknown-kind-6.atp", false},
         {"record-type-differs-from-kind.atp", false},
         {"huge-picture-size.atp", false},

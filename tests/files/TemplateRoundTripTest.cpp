@@ -86,6 +86,44 @@ TEST(TemplateRoundTrip, ReopenAndSaveReproducesTheFileByteForByte)
     EXPECT_EQ(ReadFileBytes(folder + "c.atp"), bytes);
 }
 
+// Today's sizes are stored as the older ones are: format code, size and sample ads come
+// back as saved, and the reopened template saves the same bytes again.
+TEST(TemplateRoundTrip, TodaysFormatsComeBackAsSaved)
+{
+    const std::string folder = MakeScratchFolder("roundtrip_formats");
+    const struct {
+        int nFormat;
+        int nWidth, nHeight, nAds;
+    } cases[] = {{13, 320, 50, 1},
+                 {14, 320, 100, 1},
+                 {15, 300, 600, 5},
+                 {16, 970, 90, 4},
+                 {17, 970, 250, 4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE("format " + std::to_string(c.nFormat));
+        AdSenseTemplate original;
+        original.New();
+        ASSERT_TRUE(original.GetAdSense()->SetFormat(c.nFormat));
+        const std::string path = folder + "format" + std::to_string(c.nFormat) + ".atp";
+        ASSERT_TRUE(original.SaveAs(path.c_str()));
+
+        AdSenseTemplate reread;
+        ASSERT_TRUE(reread.Open(path.c_str()));
+        const AdSense &ad = *reread.GetAdSense();
+        EXPECT_EQ(ad.m_info.nFormat, c.nFormat);
+        EXPECT_EQ(ad.m_info.nWidth, c.nWidth);
+        EXPECT_EQ(ad.m_info.nHeight, c.nHeight);
+        EXPECT_EQ(ad.m_rcPos.right - ad.m_rcPos.left, c.nWidth);
+        EXPECT_EQ(ad.m_rcPos.bottom - ad.m_rcPos.top, c.nHeight);
+        ASSERT_EQ(ad.m_nAdCount, c.nAds);
+        EXPECT_EQ(memcmp(ad.m_ads, original.GetAdSense()->m_ads, c.nAds * sizeof(SampleAd)), 0);
+        ExpectSameStoredFields(*original.GetAdSense(), ad, WITHOUT_PICTURE_PATH);
+        const std::string again = folder + "again.atp";
+        ASSERT_TRUE(reread.SaveAs(again.c_str()));
+        EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
+    }
+}
+
 TEST(TemplateRoundTrip, TextFontByteFieldsKeepTheirLowByte)
 {
     std::string folder = MakeScratchFolder("roundtrip_lf");

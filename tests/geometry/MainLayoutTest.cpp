@@ -76,7 +76,9 @@ TEST(MainLayout, CodePageKeepsButtonsRightAndIdsAtTheBottom)
                                                     {IDC_BTNSAVE, 818, 449, 150, 27},
                                                     {IDC_BTNCOPY, 648, 449, 150, 27},
                                                     {IDC_EDTPUBID, 90, 454, 130, 19},
-                                                    {IDC_EDTCHANNELID, 339, 454, 81, 19}});
+                                                    {IDC_EDTCHANNELID, 339, 454, 81, 19},
+                                                    {IDC_LBLADUNITID, 230, 429, 107, 19},
+                                                    {IDC_EDTADUNITID, 339, 429, 81, 19}});
     ExpectBoxes(CodePage(1294, 600), {{IDC_MEMCODE, 20, 15, 1254, 503},
                                       {IDC_BTNLAYOUTCHECK, 1124, 528, -1, -1},
                                       {IDC_BTNSAVE, 1124, 565, -1, -1},

@@ -60,6 +60,44 @@ TEST_F(CodeFormTest, TheCheckBoxSwitchesTheCodeAndItsNoteOnly)
               "The asynchronous tag takes its colours from your AdSense account.");
 }
 
+// Today's sizes exist only for the asynchronous tag: picking one turns the code
+// asynchronous and the note says why, while the check box keeps the user's choice; an
+// older size brings the classic code back.
+TEST_F(CodeFormTest, TodaysFormatsShowTheAsynchronousCodeAndSayWhy)
+{
+    const char *const kWhy =
+        "The classic code knows only the twelve older sizes: this format gets the asynchronous "
+        "tag.";
+    const struct {
+        int nPosition;
+        bool bAsyncSetting;
+        bool bClassic;
+        const char *szNote;  // null: no note shown
+    } steps[] = {
+        {12, false, false, kWhy},
+        {16, false, false, kWhy},
+        {1, false, true, nullptr},
+        {14, true, false, "The asynchronous tag takes its colours from your AdSense account."},
+        {14, false, false, kWhy},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE("position " + std::to_string(step.nPosition));
+        if (Checked() != step.bAsyncSetting)
+            Toggle();
+        PickListEntry(IDC_CBADTYPE, step.nPosition);
+        ASSERT_EQ(Info()->nFormat, step.nPosition + 1);
+        EXPECT_EQ(Checked(), step.bAsyncSetting);
+        const std::string code = Text(IDC_MEMCODE);
+        EXPECT_EQ(code.find("show_ads.js") != std::string::npos, step.bClassic) << code;
+        EXPECT_EQ(code, std::string(
+                            Tpl()->GetCode(step.bAsyncSetting ? AD_CODE_ASYNC : AD_CODE_SHOW_ADS)));
+        EXPECT_EQ(NoteShown(), step.szNote != nullptr);
+        if (step.szNote) {
+            EXPECT_EQ(Text(IDC_LBLASYNCNOTE), step.szNote);
+        }
+    }
+}
+
 TEST_F(CodeFormTest, CopyGivesTheAsynchronousCodeWhenItIsShown)
 {
     Toggle();

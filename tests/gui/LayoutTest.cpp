@@ -117,6 +117,8 @@ TEST_F(LayoutTest, PagesAtTheDesignSize)
     ExpectAt(IDC_BTNCOPY, 648, 449, 150, 27);
     ExpectAt(IDC_EDTPUBID, 90, 454, 130, 19);
     ExpectAt(IDC_EDTCHANNELID, 339, 454, 81, 19);
+    // The ad unit ID over the channel ID, between the code and the row of IDs.
+    ExpectAt(IDC_EDTADUNITID, 339, 429, 81, 19);
     // Between the channel edit and the copy button, below the code.
     ExpectAt(IDC_CHKASYNC, 436, 437, 204, 17);
     ExpectAt(IDC_LBLASYNCNOTE, 436, 455, 204, 27);

@@ -17,16 +17,17 @@ const char *const kChannelID = "99988877766";
 
 }  // namespace
 
-TEST_F(MainWindowTest, FormatListHoldsTheTwelveFormatsInCodeOrder)
+TEST_F(MainWindowTest, FormatListHoldsEveryFormatInCodeOrder)
 {
     HWND hList = Ctl(IDC_CBADTYPE);
-    ASSERT_EQ(SendMessageA(hList, CB_GETCOUNT, 0, 0), 12);
-    for (int i = 0; i < 12; ++i) {
+    ASSERT_EQ(SendMessageA(hList, CB_GETCOUNT, 0, 0), 17);
+    for (int i = 0; i < 17; ++i) {
         char sz[64] = {};
         SendMessageA(hList, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(sz));
         EXPECT_STREQ(sz, GetAdFormat(i + 1)->szCaption);
     }
     EXPECT_STREQ(GetAdFormat(1)->szCaption, "728 x 90 Leaderboard");
+    EXPECT_STREQ(GetAdFormat(17)->szCaption, "970 x 250 Billboard");
     EXPECT_EQ(SendMessageA(hList, CB_GETCURSEL, 0, 0), 0);
 }
 
@@ -107,6 +108,45 @@ TEST_F(MainWindowTest, IdEditsAreTakenOverOnlyWhenTheirOwnRulePasses)
     TypeAndLeave(IDC_EDTCHANNELID, kChannelID);
     EXPECT_STREQ(Info()->szChannelID, kChannelID);
     EXPECT_NE(Text(IDC_MEMCODE).find(kChannelID), std::string::npos);
+}
+
+// The ad unit ID edit beside the channel ID: ten digits or nothing, refused otherwise; what
+// it takes goes into the asynchronous code as data-ad-slot, and Undo takes it back.
+TEST_F(MainWindowTest, AdUnitIdEditFeedsTheAsynchronousCode)
+{
+    EXPECT_EQ(Text(IDC_LBLADUNITID), "Ad unit ID:");
+    EXPECT_EQ(Text(IDC_EDTADUNITID), "");
+    const struct {
+        const char *szTyped;
+        const char *szStored;
+        const char *szMessage;  // null: taken over without a word
+    } steps[] = {
+        {"1234567890", "1234567890", nullptr},
+        {"123456789", "1234567890", "Invalid AdSense Ad Unit ID."},
+        {"12345678901", "1234567890", "Invalid AdSense Ad Unit ID."},
+        {"abcdefghij", "1234567890", "Invalid AdSense Ad Unit ID."},
+        {" 1234567890", "1234567890", "Invalid AdSense Ad Unit ID."},
+        {"0987654321", "0987654321", nullptr},
+        {"", "", nullptr},
+        {"5555555555", "5555555555", nullptr},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string("\"") + step.szTyped + "\"");
+        g_prompts.messages.clear();
+        TypeAndLeave(IDC_EDTADUNITID, step.szTyped);
+        EXPECT_STREQ(Info()->szAdUnitID, step.szStored);
+        if (step.szMessage) {
+            EXPECT_EQ(g_prompts.Texts(), std::vector<std::string>{step.szMessage});
+        } else {
+            EXPECT_TRUE(g_prompts.messages.empty());
+        }
+    }
+    const std::string async = Tpl()->GetCode(AD_CODE_ASYNC);
+    EXPECT_NE(async.find(" data-ad-slot=\"5555555555\""), std::string::npos) << async;
+    EXPECT_EQ(Text(IDC_MEMCODE).find("5555555555"), std::string::npos) << "the classic code";
+    Command(IDM_EDIT_UNDO);
+    EXPECT_STREQ(Info()->szAdUnitID, "");
+    EXPECT_EQ(Text(IDC_EDTADUNITID), "");
 }
 
 TEST_F(MainWindowTest, IdCheckRunsOnlyWhenTheFocusStaysInTheWindow)

@@ -53,9 +53,15 @@ TEST_F(AdSenseProp, OpensWithFormatPlaceIDsAndColours)
     EXPECT_EQ("", Text(m_hDlg, IDC_AD_CHANNELID));
     EXPECT_EQ(0x996633u, colorpanel::GetColor(m_hDlg, IDC_AD_BORDERCOLOR));
     EXPECT_EQ(0x008000u, colorpanel::GetColor(m_hDlg, IDC_AD_URLCOLOR));
-    m_pAd->GetInfo()->nFormat = 13;
-    Open();
-    EXPECT_EQ("N/A", Text(m_hDlg, IDC_AD_FORMAT));
+    const struct {
+        int nFormat;
+        const char *szShown;
+    } formats[] = {{13, "320 x 50 Mobile Banner"}, {17, "970 x 250 Billboard"}, {18, "N/A"}};
+    for (const auto &f : formats) {
+        m_pAd->GetInfo()->nFormat = f.nFormat;
+        Open();
+        EXPECT_EQ(f.szShown, Text(m_hDlg, IDC_AD_FORMAT)) << f.nFormat;
+    }
 }
 
 TEST_F(AdSenseProp, IDsFollowTheSharedRules)

@@ -10,9 +10,8 @@ struct ExpectedSample {
 };
 
 const ExpectedSample kExpectedSamples[] = {
-    {"leaderboard", 1, 728, 90},
-    {"skyscraper", 5, 160, 600},
-    {"rectangle", 8, 300, 250},
+    {"leaderboard", 1, 728, 90}, {"leaderboard-phone", 14, 320, 100},
+    {"skyscraper", 5, 160, 600}, {"rectangle", 8, 300, 250},
     {"button", 12, 125, 125},
 };
 

@@ -95,6 +95,19 @@ TEST_F(Wizard, OpensWithANewTemplateSelectedAndEveryFieldEnabled)
     EXPECT_EQ(TfmWizard::CHOICE_NONE, m_wizard.GetChoice());
 }
 
+// Over the sample choice, a note names the two samples that make one page code together;
+// where it stands and that it fits is the dialog layout test's.
+TEST_F(Wizard, TheSampleChoiceNamesThePhonePair)
+{
+    EXPECT_EQ("Samples leaderboard + leaderboard-phone: one page code for every screen width.",
+              Text(m_wizard, IDC_WIZARD_PAIRNOTE));
+    EXPECT_TRUE(GetWindowLongPtrA(m_wizard.Item(IDC_WIZARD_PAIRNOTE), GWL_STYLE) & WS_VISIBLE);
+    RECT rcNote, rcChoice;
+    GetWindowRect(m_wizard.Item(IDC_WIZARD_PAIRNOTE), &rcNote);
+    GetWindowRect(m_wizard.Item(IDC_WIZARD_SAMPLE), &rcChoice);
+    EXPECT_LE(rcNote.bottom, rcChoice.top) << "just over the sample choice";
+}
+
 TEST_F(Wizard, ClickingAChoiceEnablesOnlyItsFileFields)
 {
     const struct {

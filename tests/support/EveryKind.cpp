@@ -51,6 +51,7 @@ void FillAdUnit(AdSense &ad)
     ad.SetName("Ad unit");
     strcpy(ad.m_info.szPubID, "pub-9876543210987654");
     strcpy(ad.m_info.szChannelID, "12345678901");
+    strcpy(ad.m_info.szAdUnitID, "1029384756");
     ad.m_info.crBorder = 0x010203;
     ad.m_info.crTitle = 0x040506;
     ad.m_info.crBG = 0x070809;
@@ -101,6 +102,7 @@ void ListAdUnit(const AdSense &a, FieldList &f)
 {
     f.AddText("m_info.szPubID", a.m_info.szPubID);
     f.AddText("m_info.szChannelID", a.m_info.szChannelID);
+    f.AddText("m_info.szAdUnitID", a.m_info.szAdUnitID);
     f.Add("m_info.nFormat", a.m_info.nFormat);
     f.Add("m_info.nWidth", a.m_info.nWidth);
     f.Add("m_info.nHeight", a.m_info.nHeight);
