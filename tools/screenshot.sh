@@ -64,7 +64,7 @@ printf '[Common]\r\nStartup=0\r\n' >"$program/ornamo.ini"
 [ -n "${ORNAMO_SHOT_ZOOM:-}" ] && printf 'Zoom=%s\r\n' "$ORNAMO_SHOT_ZOOM" >>"$program/ornamo.ini"
 # responsive: the last set names two of the samples.
 [ "${4:-}" = responsive ] && printf '[Responsive]\r\nTemplate1=C:\\Ornamo\\Samples\\%s\r\nTemplate2=C:\\Ornamo\\Samples\\%s\r\n' \
-  "${ORNAMO_SHOT_SET1:-button.atp}" "${ORNAMO_SHOT_SET2:-leaderboard.atp}" >>"$program/ornamo.ini"
+  "${ORNAMO_SHOT_SET1:-leaderboard-phone.atp}" "${ORNAMO_SHOT_SET2:-leaderboard.atp}" >>"$program/ornamo.ini"
 
 open=()
 [ -n "${ORNAMO_SHOT_OPEN:-}" ] && open=("C:\\Ornamo\\$ORNAMO_SHOT_OPEN")

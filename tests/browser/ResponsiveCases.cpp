@@ -12,6 +12,7 @@
 #include "CaseTemplates.h"
 #include "PictraUtil.h"
 #include "TestSupport.h"
+#include "misc/WinUtil.h"
 
 #include <stdio.h>
 #include <memory>
@@ -25,21 +26,30 @@ struct SetMember {
     int nFormat;
     Variant variant;
     int nMargin;
+    // A sample the build makes, taken as it is (format, variant and margin unused).
+    const char *szSample = nullptr;
 };
 
-// Narrowest first. Until the phone formats exist, a 234 x 60 half banner stands in for
-// the phone's size.
+// Narrowest first: the travel leaderboard with its phone version as the samples ship them,
+// and a leaderboard, a medium rectangle and a large mobile banner.
 const struct {
     const char *szId;
     std::vector<SetMember> members;
 } kSets[] = {
     {"resp-two",
-     {{"Leaderboard phone", 3, VARIANT_SIDES, 0}, {"Leaderboard", 1, VARIANT_SIDES, 3}}},
+     {{"Leaderboard phone", 0, VARIANT_NONE, 0, "leaderboard-phone.atp"},
+      {"Leaderboard", 0, VARIANT_NONE, 0, "leaderboard.atp"}}},
     {"resp-three",
-     {{"Caf\xE9 small", 3, VARIANT_NONE, 0},
+     {{"Caf\xE9 small", 14, VARIANT_NONE, 0},
       {"Caf\xE9 box", 8, VARIANT_NEGATIVE, 3},
       {"Caf\xE9 wide", 1, VARIANT_SIDES, 10}}},
 };
+
+// The samples the build makes, in the program folder beside the tests.
+std::string SamplePath(const char *szName)
+{
+    return std::string(GetProgramFolder()) + "..\\..\\..\\program\\Samples\\" + szName;
+}
 
 std::string Page(const std::string &code, const char *szCharset)
 {
@@ -54,11 +64,16 @@ std::string Page(const std::string &code, const char *szCharset)
 bool WriteMember(PictraUtil &binding, const std::string &folder, const SetMember &member,
                  const std::string &picture, AdSenseTemplate &tpl, std::string *pEntries)
 {
-    BuildTemplate(tpl, member.nFormat, member.variant, picture);
-    tpl.SetMarginLeft(member.nMargin);
-    tpl.SetMarginTop(member.nMargin);
-    tpl.SetMarginRight(member.nMargin);
-    tpl.SetMarginBottom(member.nMargin);
+    if (member.szSample) {
+        if (!tpl.Open(SamplePath(member.szSample).c_str()))
+            return Fail(std::string("cannot open the sample ") + member.szSample);
+    } else {
+        BuildTemplate(tpl, member.nFormat, member.variant, picture);
+        tpl.SetMarginLeft(member.nMargin);
+        tpl.SetMarginTop(member.nMargin);
+        tpl.SetMarginRight(member.nMargin);
+        tpl.SetMarginBottom(member.nMargin);
+    }
     const std::string name = member.szName;
     if (!tpl.SaveAs((folder + name + ".atp").c_str()))
         return Fail("cannot save " + name);

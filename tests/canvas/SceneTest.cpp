@@ -177,6 +177,7 @@ TEST_F(Scene, ObjectsInFrontOfADraggedOneComeFromTheirKeptLayerAsAFullPaintDraws
     pText->SetText("Wg");
     pText->m_lf.lfHeight = -24;
     pText->UpdateFont();
+    m_pEdit->SetSnapping(false);  // a guide line would cross the pixels compared
     m_tpl.SetCurrent(m_pF1);
     m_pEdit->Refresh();
     Press(150, 200);

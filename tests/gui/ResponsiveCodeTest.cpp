@@ -57,7 +57,7 @@ class ResponsiveCodeWindowTest : public MainWindowTest {};
 
 TEST_F(ResponsiveCodeWindowTest, TwoSamplesGiveTheSetsCodeWithBothPicturesBesideIt)
 {
-    const std::string narrow = Sample("button.atp"), wide = Sample("leaderboard.atp");
+    const std::string narrow = Sample("leaderboard-phone.atp"), wide = Sample("leaderboard.atp");
     ASSERT_TRUE(IsTemplateFile(narrow.c_str())) << narrow;
     g_prompts.openPaths = {narrow, wide};
     g_prompts.savePaths = {OutputPath("responsive.html")};
@@ -77,7 +77,7 @@ TEST_F(ResponsiveCodeWindowTest, TwoSamplesGiveTheSetsCodeWithBothPicturesBeside
 
     EXPECT_EQ(g_shownCode, expected);
     EXPECT_EQ(testsupport::ReadFileBytes(OutputPath("responsive.html")), expected);
-    for (const char *szPicture : {"images\\button.jpg", "images\\leaderboard.jpg"})
+    for (const char *szPicture : {"images\\leaderboard-phone.jpg", "images\\leaderboard.jpg"})
         EXPECT_NE(GetFileAttributesA(OutputPath(szPicture).c_str()), INVALID_FILE_ATTRIBUTES)
             << szPicture;
     ASSERT_FALSE(g_prompts.messages.empty());
