@@ -60,6 +60,10 @@ bool MainWindowSession::Create()
         return false;
     ShowWindow(hMain, SW_SHOWMAXIMIZED);
     UpdateWindow(hMain);
+    // Each timed move goes one pixel further; a snap would hold the picture on a line
+    // instead, and a step that moves nothing costs nothing to draw.
+    if (m_form.GetAdEdit())
+        m_form.GetAdEdit()->SetSnapping(false);
     m_form.NewTemplate();
     Settle();
     return true;
