@@ -16,6 +16,7 @@
 #include "TfmAbout.h"
 #include "TfmExportImage.h"
 #include "TfmOption.h"
+#include "main/TfmResponsiveCode.h"
 #include "TfmWizard.h"
 #include "AdTemplate/AdObjects.h"
 #include "dialog/ObjectDialog.h"
@@ -155,11 +156,17 @@ std::unique_ptr<DialogBase> MakeExport(AdSenseTemplate &tpl, AppSettings &)
 }
 
 const DialogCase kDialogs[] = {
-    {"image", MakeKind<OBJ_IMAGE>},   {"text", MakeKind<OBJ_TEXT>},
-    {"line", MakeKind<OBJ_LINE>},     {"frame", MakeKind<OBJ_FRAME>},
-    {"shadow", MakeKind<OBJ_SHADOW>}, {"ad unit", MakeKind<OBJ_ADSENSE>},
-    {"export", MakeExport},           {"options", MakeShell<TfmOption>},
-    {"wizard", MakeShell<TfmWizard>}, {"about", MakeAbout},
+    {"image", MakeKind<OBJ_IMAGE>},
+    {"text", MakeKind<OBJ_TEXT>},
+    {"line", MakeKind<OBJ_LINE>},
+    {"frame", MakeKind<OBJ_FRAME>},
+    {"shadow", MakeKind<OBJ_SHADOW>},
+    {"ad unit", MakeKind<OBJ_ADSENSE>},
+    {"export", MakeExport},
+    {"options", MakeShell<TfmOption>},
+    {"wizard", MakeShell<TfmWizard>},
+    {"about", MakeAbout},
+    {"responsive code", MakeShell<TfmResponsiveCode>},
 };
 
 TEST(DpiDialogs, EveryDialogFitsItsTextsAtTheScreensDpi)
