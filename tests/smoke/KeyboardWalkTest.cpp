@@ -135,6 +135,9 @@ TEST_F(KeyboardWalk, EveryPageAndDialogAnswersAndKeepsTheFocusVisible)
     Key('T', ALT);
     Key('O');
     ASSERT_NO_FATAL_FAILURE(WalkDialog("Ornamo Options", 6, 'C', true));
+    Key('T', ALT);
+    Key('R');
+    ASSERT_NO_FATAL_FAILURE(WalkDialog("Responsive Code", 12, 'C', true));
     Key(VK_F10);
     Key('H');
     Key('A');
