@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 #include "dialog/DialogBase.h"
 #include "misc/WinUtil.h"
+#include "main/ResponsivePreview.h"
+#include "main/ResponsiveSet.h"
 #include "resource.h"
 
 #include <string>
@@ -120,4 +122,33 @@ TEST_F(ResponsiveCodeWindowTest, TemplatesOfOtherPublishersAreRefusedWithTheReas
     EXPECT_EQ(g_shownCode, "");
     EXPECT_NE(status.find("publisher ID"), std::string::npos) << status;
     EXPECT_NE(status.find("pub-9999999999999999"), std::string::npos) << status;
+}
+
+// The browser preview of the phone pair: three frames of a phone's, a tablet's and a
+// desktop's width load one page of the set's code, with no script of AdSense's in it, and
+// the sample ads of each template and every picture the code names lie beside it.
+TEST_F(ResponsiveCodeWindowTest, ThePreviewShowsTheSetAtThreeWidthsWithSampleAdsAndNoScript)
+{
+    ResponsiveSet set;
+    ASSERT_TRUE(set.Open(0, Sample("leaderboard-phone.atp").c_str()));
+    ASSERT_TRUE(set.Open(1, Sample("leaderboard.atp").c_str()));
+    set.SetWidth(1, set.ProposedWidth(1));
+    const std::string folder = OutputPath("preview\\");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string page = WriteResponsivePreview(set, folder.c_str());
+    ASSERT_EQ(page, folder + kResponsivePreviewName);
+    const std::string frames = testsupport::ReadFileBytes(page);
+    for (const char *szWidth : {"width=\"360\"", "width=\"768\"", "width=\"1280\""})
+        EXPECT_NE(frames.find(szWidth), std::string::npos) << szWidth;
+    const std::string inner = testsupport::ReadFileBytes(folder + kResponsivePreviewPageName);
+    EXPECT_EQ(inner.find("<script"), std::string::npos);
+    EXPECT_EQ(inner.find("<ins"), std::string::npos);
+    EXPECT_NE(inner.find("@media (min-width:" + std::to_string(set.GetWidth(1)) + "px)"),
+              std::string::npos);
+    for (const char *szFile : {"preview-ads-0.jpg", "preview-ads-1.jpg",
+                               "images\\leaderboard-phone.jpg", "images\\leaderboard.jpg"})
+        EXPECT_NE(GetFileAttributesA((folder + szFile).c_str()), INVALID_FILE_ATTRIBUTES) << szFile;
+    ResponsiveSet unfinished;
+    ASSERT_TRUE(unfinished.Open(0, Sample("leaderboard.atp").c_str()));
+    EXPECT_EQ(WriteResponsivePreview(unfinished, folder.c_str()), "") << "one template";
 }
