@@ -92,6 +92,12 @@ LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
             PostMessageA(hMain, WM_IDEDIT_EXIT, uIdSubclass, 0);
         return nResult;
     }
+    // A text set from outside (another program, an accessibility tool) leaves the edit
+    // holding what it was not given by SetIdText.
+    case WM_SETTEXT:
+        if (uIdSubclass < AD_ID_FIELD_COUNT)
+            self->m_bIdKnown[uIdSubclass] = false;
+        break;
     case WM_NCDESTROY: RemoveWindowSubclass(hWnd, IdEditProc, uIdSubclass); break;
     }
     return DefSubclassProc(hWnd, msg, wParam, lParam);
@@ -168,9 +174,18 @@ std::string CodePage::GetIdText(AdIdField field)
 void CodePage::SetIdText(AdIdField field, const char *szText)
 {
     HWND hEdit = Control(kIdEditIds[field]);
+    // Every refresh of the views comes here. What the edit holds is known without asking for
+    // its text while nobody typed into it since it was last set (a set clears the flag).
+    const bool bTypedInto = SendMessageA(hEdit, EM_GETMODIFY, 0, 0) != 0;
+    if (!bTypedInto && m_bIdKnown[field] && m_shownIds[field] == szText)
+        return;
     // Setting the same text again would move the caret of an edit being typed into.
     if (WindowText(hEdit) != szText)
         SetWindowTextA(hEdit, szText);
+    else if (bTypedInto)
+        SendMessageA(hEdit, EM_SETMODIFY, FALSE, 0);  // typed, and taken over as it stands
+    m_shownIds[field] = szText;
+    m_bIdKnown[field] = true;
 }
 
 void CodePage::OnIdTakenOver()

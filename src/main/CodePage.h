@@ -67,4 +67,7 @@ private:
     std::string m_shownCode;
     bool m_bCodeShown = false;
     gdi::GdiObject<HFONT> m_hCodeFont;
+    // The text each ID edit was last given, while it still holds it.
+    std::string m_shownIds[AD_ID_FIELD_COUNT];
+    bool m_bIdKnown[AD_ID_FIELD_COUNT] = {};
 };

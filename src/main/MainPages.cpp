@@ -138,6 +138,7 @@ void MainPages::DestroyPages()
             DestroyWindow(hPage);
         hPage = nullptr;
     }
+    m_foundControls.clear();
     m_pEdit = nullptr;
     m_pPreview = nullptr;
 }
@@ -191,16 +192,21 @@ bool MainPages::HandleFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     return false;
 }
 
+// Every refresh of the views looks controls up by ID, and under some window systems each
+// lookup asks a server: a control found once is kept until the pages go.
 HWND MainPages::Control(int nId) const
 {
     if (!m_hFrame)
         return nullptr;
-    if (HWND hControl = GetDlgItem(m_hFrame, nId))
-        return hControl;
-    for (HWND hPage : m_hPages)
-        if (HWND hControl = hPage ? GetDlgItem(hPage, nId) : nullptr)
-            return hControl;
-    return nullptr;
+    const auto kept = m_foundControls.find(nId);
+    if (kept != m_foundControls.end() && IsWindow(kept->second))
+        return kept->second;
+    HWND hFound = GetDlgItem(m_hFrame, nId);
+    for (int i = 0; !hFound && i < PAGE_COUNT; ++i)
+        hFound = m_hPages[i] ? GetDlgItem(m_hPages[i], nId) : nullptr;
+    if (hFound)
+        m_foundControls[nId] = hFound;
+    return hFound;
 }
 
 mainlayout::Insets MainPages::GetTabInsets() const

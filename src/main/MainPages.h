@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <list>
+#include <unordered_map>
 
 #include "misc/GdiScope.h"
 #include "main/MainLayout.h"
@@ -46,7 +47,11 @@ public:
     // The pages and their canvases go; the frame stays until its window does.
     void DestroyPages();
     // The frame's window is gone.
-    void OnFrameGone() { m_hFrame = nullptr; }
+    void OnFrameGone()
+    {
+        m_hFrame = nullptr;
+        m_foundControls.clear();
+    }
     // The frame at its smallest size, centred on the desktop's work area.
     void SizeAndCenter();
 
@@ -118,6 +123,8 @@ private:
     HWND m_hHelp = nullptr;
     HWND m_hExit = nullptr;
     HWND m_hPages[PAGE_COUNT] = {};
+    // Controls by ID, as Control found them.
+    mutable std::unordered_map<int, HWND> m_foundControls;
     gdi::GdiObject<HFONT> m_hBoldFont;
     gdi::GdiObject<HBRUSH> m_hWhiteBrush;
     int m_nDpi = 96;

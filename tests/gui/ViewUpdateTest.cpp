@@ -92,6 +92,11 @@ TEST_F(ViewUpdate, AnEditOfOneObjectTouchesOnlyTheViewsThatChanged)
     EXPECT_EQ(objects.Count(CB_INSERTSTRING), 2);
     EXPECT_EQ(objects.Count(CB_DELETESTRING), 2);
     EXPECT_EQ(m_pForm->GetTemplate()->GetCurrent()->GetPos()->left, 20 + 4 * 90 + 1);
+    pubId.Reset();
+    m_pForm->RefreshViews();
+    Nudge();
+    EXPECT_EQ(pubId.Count(WM_GETTEXT) + pubId.Count(WM_GETTEXTLENGTH), 0)
+        << "an ID edit nobody typed into is known without asking it";
     char szShown[64] = {};
     const LRESULT lSel = SendMessageA(Ctl(IDC_CBCURROBJ), CB_GETCURSEL, 0, 0);
     SendMessageA(Ctl(IDC_CBCURROBJ), CB_GETLBTEXT, lSel, reinterpret_cast<LPARAM>(szShown));
