@@ -7,6 +7,7 @@
 #include "AdTemplate/LayoutGeometry.h"
 #include "AdTemplate/TemplateDraw.h"
 #include "misc/GdiScope.h"
+#include "misc/GdiUtil.h"
 
 namespace {
 
@@ -39,16 +40,8 @@ bool RingLooksLike(AdSenseTemplate *pTemplate, const RECT &rcUnit, COLORREF crBo
         return false;
     const int nWidth = static_cast<int>(nWide), nHeight = static_cast<int>(nHigh);
 
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = nWidth;
-    bmi.bmiHeader.biHeight = -nHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
     void *pBits = nullptr;
-    gdi::GdiObject<HBITMAP> bitmap(
-        CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    gdi::GdiObject<HBITMAP> bitmap(CreateDib32(nullptr, nWidth, nHeight, &pBits));
     gdi::MemoryDC dc(nullptr);
     if (!bitmap.Get() || !pBits || !dc.Get())
         return false;

@@ -1,25 +1,11 @@
 #include "canvas/FrontLayer.h"
 
 #include "misc/GdiScope.h"
+#include "misc/GdiUtil.h"
 
 namespace canvas {
 
 namespace {
-
-HBITMAP MakeTopDownDib(HDC hDC, int nWidth, int nHeight, unsigned char **ppBits)
-{
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = nWidth;
-    bmi.bmiHeader.biHeight = -nHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void *pBits = nullptr;
-    HBITMAP hBitmap = CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    *ppBits = hBitmap ? static_cast<unsigned char *>(pBits) : nullptr;
-    return hBitmap;
-}
 
 // What shows through a channel is (white - black) / 255 of the background; what the objects
 // add is the value drawn over black.
@@ -54,7 +40,9 @@ bool FrontLayer::Make(HDC hDC, int nWidth, int nHeight)
         return true;
     Free();
     for (Layer *p : {&m_onWhite, &m_onBlack, &m_work}) {
-        p->hBitmap = MakeTopDownDib(hDC, nWidth, nHeight, &p->pBits);
+        void *pBits = nullptr;
+        p->hBitmap = CreateDib32(hDC, nWidth, nHeight, &pBits);
+        p->pBits = static_cast<unsigned char *>(pBits);
         if (!p->hBitmap) {
             Free();
             return false;

@@ -12,7 +12,6 @@
 #include "AdTemplate/AdFormats.h"
 #include "AdTemplate/AdObjects.h"
 #include "AdTemplate/AdSenseTemplate.h"
-#include "AdTemplate/TemplateExport.h"
 #include "BrowserPreview.h"
 #include "CasePages.h"
 #include "CaseTemplates.h"
@@ -90,19 +89,11 @@ bool WriteCase(PictraUtil &binding, const std::string &folder, int nFormat, Vari
 
     AdSenseTemplate tpl;
     BuildTemplate(tpl, nFormat, variant, picture);
-    tpl.SetMarginLeft(nMargin);
-    tpl.SetMarginTop(nMargin);
-    tpl.SetMarginRight(nMargin);
-    tpl.SetMarginBottom(nMargin);
+    SetMargins(tpl, nMargin);
     // Saved beside the pages: the code then names images/<name>.jpg.
-    if (!tpl.SaveAs((folder + name + ".atp").c_str()))
-        return Fail("cannot save " + id);
-    const std::string jpeg = folder + "images\\" + name + ".jpg";
-    if (!ExportTemplateImage(&tpl, jpeg.c_str(), 85))
-        return Fail("cannot export " + jpeg);
-    int size[2] = {0, 0};
-    if (!binding.GetImageSize(jpeg.c_str(), size))
-        return Fail("cannot read back " + jpeg);
+    int size[2];
+    if (!SaveWithPicture(binding, tpl, folder, name, size))
+        return Fail("case " + id);
 
     const struct {
         const char *szName;

@@ -2,6 +2,9 @@
 
 #include "AdTemplate/AdFormats.h"
 #include "AdTemplate/AdObjects.h"
+#include "AdTemplate/TemplateExport.h"
+#include "CasePages.h"
+#include "PictraUtil.h"
 
 const char *const kVariantNames[] = {"none", "sides", "negative"};
 
@@ -72,4 +75,26 @@ void BuildTemplate(AdSenseTemplate &tpl, int nFormat, Variant variant, const std
         AddPicture(tpl, Rect(-24, -18, 40, 30), picture);
         AddText(tpl, Rect(10 + w - 20, 10 + h - 10, 10 + w + 15, 10 + h + 12), "Ads");
     }
+}
+
+void SetMargins(AdSenseTemplate &tpl, int nMargin)
+{
+    tpl.SetMarginLeft(nMargin);
+    tpl.SetMarginTop(nMargin);
+    tpl.SetMarginRight(nMargin);
+    tpl.SetMarginBottom(nMargin);
+}
+
+bool SaveWithPicture(PictraUtil &binding, AdSenseTemplate &tpl, const std::string &folder,
+                     const std::string &name, int size[2])
+{
+    if (!tpl.SaveAs((folder + name + ".atp").c_str()))
+        return Fail("cannot save " + name);
+    const std::string jpeg = folder + "images\\" + name + ".jpg";
+    if (!ExportTemplateImage(&tpl, jpeg.c_str(), 85))
+        return Fail("cannot export " + jpeg);
+    size[0] = size[1] = 0;
+    if (!binding.GetImageSize(jpeg.c_str(), size))
+        return Fail("cannot read back " + jpeg);
+    return true;
 }

@@ -7,7 +7,6 @@
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "AdTemplate/ResponsiveCode.h"
-#include "AdTemplate/TemplateExport.h"
 #include "CasePages.h"
 #include "CaseTemplates.h"
 #include "PictraUtil.h"
@@ -69,20 +68,11 @@ bool WriteMember(PictraUtil &binding, const std::string &folder, const SetMember
             return Fail(std::string("cannot open the sample ") + member.szSample);
     } else {
         BuildTemplate(tpl, member.nFormat, member.variant, picture);
-        tpl.SetMarginLeft(member.nMargin);
-        tpl.SetMarginTop(member.nMargin);
-        tpl.SetMarginRight(member.nMargin);
-        tpl.SetMarginBottom(member.nMargin);
+        SetMargins(tpl, member.nMargin);
     }
-    const std::string name = member.szName;
-    if (!tpl.SaveAs((folder + name + ".atp").c_str()))
-        return Fail("cannot save " + name);
-    const std::string jpeg = folder + "images\\" + name + ".jpg";
-    if (!ExportTemplateImage(&tpl, jpeg.c_str(), 85))
-        return Fail("cannot export " + jpeg);
-    int size[2] = {0, 0};
-    if (!binding.GetImageSize(jpeg.c_str(), size))
-        return Fail("cannot read back " + jpeg);
+    int size[2];
+    if (!SaveWithPicture(binding, tpl, folder, member.szName, size))
+        return false;
     RECT rcPic;
     tpl.GetPictureRect(&rcPic);
     const RECT &rcAd = *tpl.GetAdSense()->GetPos();
