@@ -6,6 +6,7 @@
 #         after a click on the canvas and one arrow-key step of the current object;
 #         layout-check: the code page with Tools > Check Layout's window open beside it;
 #         responsive: Tools > Responsive Code with two samples as the last set;
+#         context-menu: the canvas's context menu from Shift+F10 at the next object;
 #         view-menu: the View menu open with its first zoom item under the mouse.
 # With ORNAMO_SHOT_DPI set (120, 144, 192, ...), the screen has that DPI: Wine has one DPI
 # for the whole system, so each DPI gets a Wine prefix of its own (wineprefix-shot-<dpi>).
@@ -80,6 +81,12 @@ case "$page" in
   code) xdotool key --delay 200 alt+v g; sleep 1 ;;
   layout-check) xdotool key --delay 200 alt+v g alt+t l; sleep 1 ;;
   responsive) xdotool key --delay 200 alt+t r; sleep 2 ;;
+  context-menu)
+    xdotool mousemove $((width / 2)) $((height - 100)) click 1
+    sleep 0.5
+    xdotool key --delay 200 Tab shift+F10
+    sleep 1
+    ;;
   file-menu) xdotool key --delay 200 alt+f; sleep 1 ;;
   view-menu) xdotool key --delay 200 alt+v Down Down Down Down; sleep 1 ;;
   edit-menu)
