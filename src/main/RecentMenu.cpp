@@ -1,7 +1,8 @@
 #include "main/RecentMenu.h"
 
+#include <shlobj.h>
+
 #include "dialog/Prompts.h"
-#include "main/ShellRecentDocs.h"
 #include "resource.h"
 
 void RecentMenu::Note(const char *szPath)
@@ -17,7 +18,7 @@ void RecentMenu::Note(const char *szPath)
 
 void RecentMenu::AnnounceToShell(const char *szPath)
 {
-    ShellRecentDocs::Instance().Add(szPath);
+    SHAddToRecentDocs(SHARD_PATHA, szPath);
 }
 
 void RecentMenu::Update(HMENU hMenu) const
