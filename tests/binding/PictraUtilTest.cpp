@@ -31,7 +31,7 @@ TEST_P(BindingLibraryCases, LoadsAllFiveExportsOrCallsNothing)
     const LibraryCase &c = GetParam();
     std::string folder = PrepareProbeFolder(c.setup);
     ProbeRun run = RunProbe(folder, folder + "probe.bmp", {});
-    ASSERT_TRUE(run.ok) << c.setup.caseName;
+    ASSERT_TRUE(run.ok) << c.setup.caseName << ": " << run.failure;
     EXPECT_EQ(run.values["loaded"], c.loaded);
     EXPECT_EQ(run.values["module"], c.module);
     EXPECT_EQ(run.values["size"], c.size);
@@ -94,7 +94,7 @@ TEST(Binding, IsTheRunsInstanceFromConstructionToDestruction)
 {
     ProbeSetup setup{"instance"};
     ProbeRun run = RunProbe(PrepareProbeFolder(setup), "", {});
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.ok) << run.failure;
     EXPECT_EQ(run.values["instance"], "1");
     EXPECT_EQ(run.values["second_keeps_instance"], "1");
     EXPECT_EQ(run.values["instance_after_second"], "1");
@@ -116,7 +116,7 @@ TEST(Binding, TempNamesCountUpAndSkipNamesTakenByAnotherProgram)
     const std::string climbing = ".png\\..\\..\\escaped.png";
     ProbeRun run =
         RunProbe(folder, "", {".png", ".gif", ".gif", "." + tooLong, ".jpg", climbing, ".a:b"});
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.ok) << run.failure;
     ASSERT_EQ(run.names.size(), 7u);
     EXPECT_EQ(run.names[0], temp + "temp001.png");
     EXPECT_EQ(run.names[1], temp + "temp003.gif");
@@ -144,7 +144,7 @@ TEST(Binding, DeletesOnlyItsOwnTempFilesAtTheEnd)
     ASSERT_TRUE(WriteFileBytes(folder + "beside_temp.txt", "not in Temp"));
 
     ProbeRun run = RunProbe(folder, temp + "temp001.png", {".png", ".bmp"});
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.ok) << run.failure;
     ASSERT_EQ(run.names.size(), 2u);
 
     EXPECT_FALSE(FileExists(run.names[0]));
@@ -166,7 +166,7 @@ TEST(Binding, OwnsOnlyTheNamesItClaimed)
     const std::string climbing = ".png\\..\\..\\escaped.png";
     // The picture argument: a file of another program, named as our copies are named.
     ProbeRun run = RunProbe(folder, temp + "temp001.png", {".png", climbing, ".gif"});
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.ok) << run.failure;
     ASSERT_EQ(run.names.size(), 3u);
     EXPECT_EQ(run.names[0], temp + "temp002.png");
     EXPECT_EQ(run.values["own"], "101") << "a refused name is no one's";
@@ -188,7 +188,7 @@ TEST(Binding, CallsTheRealLibrary)
     std::string folder = PrepareProbeFolder(setup);
     ASSERT_TRUE(WriteFileBytes(folder + "probe.bmp", SmallBitmap()));
     ProbeRun run = RunProbe(folder, folder + "probe.bmp", {});
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.ok) << run.failure;
     EXPECT_EQ(run.values["loaded"], "1");
     EXPECT_EQ(run.values["module"], "1");
     EXPECT_EQ(run.values["size"], "1 12 34");

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 #include <sstream>
 
@@ -20,8 +21,9 @@ static std::string WorkingFolder(const std::string &folder)
 std::string PrepareProbeFolder(const ProbeSetup &setup)
 {
     std::string folder = MakeScratchFolder(setup.caseName);
-    CopyFileA(FixturePath("binding_probe.exe").c_str(), (folder + "binding_probe.exe").c_str(),
-              FALSE);
+    if (!CopyFileA(FixturePath("binding_probe.exe").c_str(), (folder + "binding_probe.exe").c_str(),
+                   FALSE))
+        ADD_FAILURE() << "copying the probe into " << folder << " failed, error " << GetLastError();
     CreateDirectoryA((folder + "Temp").c_str(), nullptr);
     CreateDirectoryA(WorkingFolder(folder).c_str(), nullptr);
 
@@ -50,18 +52,32 @@ ProbeRun RunProbe(const std::string &folder, const std::string &picture,
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        WorkingFolder(folder).c_str(), &si, &pi))
+    // A start refused once is tried again after a pause: a start that fails under a loaded
+    // parallel run says nothing about the binding. Every other failure is reported with why.
+    bool started = false;
+    for (int attempt = 0; attempt < 2 && !started; ++attempt) {
+        if (attempt > 0)
+            Sleep(250);
+        std::vector<char> line(command.begin(), command.end());
+        line.push_back('\0');
+        started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 WorkingFolder(folder).c_str(), &si, &pi);
+        if (!started)
+            run.failure +=
+                "the probe did not start, error " + std::to_string(GetLastError()) + "; ";
+    }
+    if (!started)
         return run;
-    WaitForSingleObject(pi.hProcess, 30000);
+    DWORD waited = WaitForSingleObject(pi.hProcess, 30000);
     DWORD code = 1;
     GetExitCodeProcess(pi.hProcess, &code);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    if (code != 0)
+    if (code != 0) {
+        run.failure = waited == WAIT_TIMEOUT ? std::string("the probe did not end in 30 s")
+                                             : "the probe ended with code " + std::to_string(code);
         return run;
+    }
 
     std::istringstream report(ReadFileBytes(folder + "probe.txt"));
     std::string entry;
@@ -75,5 +91,7 @@ ProbeRun RunProbe(const std::string &folder, const std::string &picture,
             run.names.push_back(value);
     }
     run.ok = !run.values.empty();
+    if (!run.ok)
+        run.failure = "the probe wrote no report";
     return run;
 }

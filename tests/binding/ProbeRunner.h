@@ -11,6 +11,7 @@ struct ProbeRun {
     std::map<std::string, std::string> values;  // last value of each key
     std::vector<std::string> names;             // every "name" line, in order
     bool ok = false;                            // the probe ran and wrote its report
+    std::string failure;                        // why not, for the test's message
 };
 
 struct ProbeSetup {
