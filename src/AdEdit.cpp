@@ -50,11 +50,14 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: OnSysKey(uMsg, wParam, lParam); break;
     case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); break;
-    case WM_SETFOCUS: Refresh(); break;
+    // The focus rectangle comes and goes with the next paint: painting at once would paint
+    // twice whenever the focus comes back with an edit (a dialog's OK), and a dialog
+    // closing hands the focus back before its edit reaches the canvas.
+    case WM_SETFOCUS: InvalidateRect(hWnd, nullptr, FALSE); break;
     case WM_KILLFOCUS:
         // Keys the canvas no longer sees may call for the menu bar: they are not a drag's.
         m_bRefuseMenuKey = false;
-        Refresh();
+        InvalidateRect(hWnd, nullptr, FALSE);
         break;
     case WM_SETCURSOR:
         if (OnSetCursor(LOWORD(lParam))) {

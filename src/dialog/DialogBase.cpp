@@ -52,7 +52,12 @@ int DialogBase::ShowModal()
     m_bEnded = false;
     m_bRunning = true;
     m_nResult = IDCANCEL;
+    if (m_bShownBefore)
+        PrepareRunAgain(hOwner);
     ShowWindow(m_hWnd, SW_SHOW);
+    if (m_bShownBefore)
+        FocusFirstControl();
+    m_bShownBefore = true;
     if (s_pfnShownHook)
         s_pfnShownHook(this);
 
@@ -81,6 +86,36 @@ int DialogBase::ShowModal()
     if (hOwner && bOwnerEnabled)
         SetActiveWindow(hOwner);
     return m_nResult;
+}
+
+// A kept dialog stays where the user last put it, unless its owner is now on another
+// screen: there it comes up centred, as a new one would.
+void DialogBase::PrepareRunAgain(HWND hOwner)
+{
+    if (!hOwner)
+        return;
+    HMONITOR hOwnerScreen = MonitorFromWindow(hOwner, MONITOR_DEFAULTTONEAREST);
+    if (MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST) == hOwnerScreen)
+        return;
+    MONITORINFO screen = {};
+    screen.cbSize = sizeof(screen);
+    RECT rc;
+    if (!GetMonitorInfoA(hOwnerScreen, &screen) || !GetWindowRect(m_hWnd, &rc))
+        return;
+    const RECT &work = screen.rcWork;
+    const int x = work.left + ((work.right - work.left) - (rc.right - rc.left)) / 2;
+    const int y = work.top + ((work.bottom - work.top) - (rc.bottom - rc.top)) / 2;
+    SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The dialog manager gives a new dialog's first control the focus (selecting an edit's
+// text); a dialog run again would otherwise come back with the focus on OK or wherever the
+// last run left it.
+void DialogBase::FocusFirstControl()
+{
+    HWND hFirst = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+    if (hFirst)
+        SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hFirst), TRUE);
 }
 
 void DialogBase::EndModal(int nResult)

@@ -5,9 +5,11 @@
 // hands messages to the object, and a modal run of our own.
 //
 // The order is always: construct, Create(owner), fill the controls (SetObject and the
-// like), ShowModal, read the results, destroy the object (which destroys the window).
-// Because the window exists before it is shown, tests drive a dialog through its messages
-// without any hook.
+// like), ShowModal, read the results, destroy the object (which destroys the window). A
+// dialog may be kept and run again (fill, ShowModal): each run starts with the focus on its
+// first control, as the first one did, and where the user last left it on the owner's
+// screen. Because the window exists before it is shown, tests drive a dialog through its
+// messages without any hook.
 //
 // A close by the title bar counts as Cancel. What Enter and Escape do is the dialog's choice:
 // Enter presses the template's DEFPUSHBUTTON, when it declares one (otherwise the dialog
@@ -56,6 +58,8 @@ protected:
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void PrepareRunAgain(HWND hOwner);
+    void FocusFirstControl();
     INT_PTR HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     int m_nTemplateId;
@@ -64,4 +68,5 @@ private:
     int m_nResult = IDCANCEL;
     bool m_bRunning = false;
     bool m_bEnded = false;
+    bool m_bShownBefore = false;
 };

@@ -13,6 +13,8 @@ public:
     // Stores the object and fills the controls from it; false when given none.
     bool SetObject(AdObj *pObj);
     AdObj *GetObject() const { return FObject; }
+    // A kept dialog lets go of the object after its run: the object may be deleted.
+    void ReleaseObject() { FObject = nullptr; }
     // false: object to controls; true: check, then store into the object (false, with the
     // dialog's message, when a check failed; the object is then untouched).
     virtual bool TransferObject(bool bToObject) = 0;

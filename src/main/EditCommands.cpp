@@ -27,11 +27,33 @@ AdObj *EditCommands::NewPlacedObject(int nType)
     return pObj;
 }
 
-int EditCommands::RunPropertyDialog(ObjectDialog *pDialog, AdObj *pObj)
+EditCommands::EditCommands(TemplateHost *pHost) : m_pHost(pHost)
 {
+}
+
+EditCommands::~EditCommands() = default;
+
+ObjectDialog *EditCommands::PropertyDialogOf(int nType)
+{
+    std::unique_ptr<ObjectDialog> &kept = m_propertyDialogs[nType];
+    if (!kept)
+        kept.reset(NewPropertyDialog(nType, m_pHost));
+    return kept.get();
+}
+
+void EditCommands::ForgetPropertyDialogs()
+{
+    m_propertyDialogs.clear();
+}
+
+int EditCommands::RunPropertyDialog(AdObj *pObj)
+{
+    ObjectDialog *pDialog = PropertyDialogOf(pObj->GetType());
     if (!pDialog || !pDialog->Create(m_pHost->GetOwnerWindow()) || !pDialog->SetObject(pObj))
         return IDCANCEL;
-    return pDialog->ShowModal();
+    const int nResult = pDialog->ShowModal();
+    pDialog->ReleaseObject();
+    return nResult;
 }
 
 bool EditCommands::InsertObject(int nType)
@@ -39,8 +61,7 @@ bool EditCommands::InsertObject(int nType)
     std::unique_ptr<AdObj> pObj(NewPlacedObject(nType));
     if (!pObj)
         return false;
-    std::unique_ptr<ObjectDialog> pDialog(NewPropertyDialog(nType, m_pHost));
-    if (RunPropertyDialog(pDialog.get(), pObj.get()) != IDOK)
+    if (RunPropertyDialog(pObj.get()) != IDOK)
         return false;
     ChangeScope change(m_pHost);
     if (!m_pHost->GetTemplate()->Add(pObj.get()))
@@ -83,9 +104,8 @@ bool EditCommands::EditCurrent()
         return false;
     // The dialog writes into the object on OK: the state before is taken before it runs.
     ChangeScope change(m_pHost, pObj);
-    std::unique_ptr<ObjectDialog> pDialog(NewPropertyDialog(pObj->GetType(), m_pHost));
-    const bool bOk = RunPropertyDialog(pDialog.get(), pObj) == IDOK;
-    if (bOk && pDialog->IsChanged()) {
+    const bool bOk = RunPropertyDialog(pObj) == IDOK;
+    if (bOk && PropertyDialogOf(pObj->GetType())->IsChanged()) {
         change.Commit(std::string("Change ") + pObj->GetName());
         m_pHost->SetModified(true, false);
         RebuildAfterDetails(pObj);

@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+#include <map>
+#include <memory>
+
 class AdObj;
 class ObjectDialog;
 class TemplateHost;
@@ -10,7 +13,10 @@ class TemplateHost;
 // They work on whatever template host they are given.
 class EditCommands {
 public:
-    explicit EditCommands(TemplateHost *pHost) : m_pHost(pHost) {}
+    explicit EditCommands(TemplateHost *pHost);
+    ~EditCommands();
+    EditCommands(const EditCommands &) = delete;
+    EditCommands &operator=(const EditCommands &) = delete;
 
     // nType is the code of a kind that is inserted (AdKind::pfnPlaceOnInsert). True when an
     // object was added.
@@ -21,13 +27,21 @@ public:
     bool EditCurrent();
     // True when the picture was written.
     bool ExportTemplateImage();
+    // Lets go of the kept property dialogs: they were laid out for the screen the window
+    // has left.
+    void ForgetPropertyDialogs();
 
 private:
     // A new object of a kind with its defaults, its automatic name and its place beside
     // the ad unit; null for a kind that cannot be inserted.
     AdObj *NewPlacedObject(int nType);
-    // Creates the dialog for an object, hands it the object and shows it; IDOK or IDCANCEL.
-    int RunPropertyDialog(ObjectDialog *pDialog, AdObj *pObj);
+    // Hands the object to its kind's dialog and shows it; IDOK or IDCANCEL.
+    int RunPropertyDialog(AdObj *pObj);
+    // A kind's property dialog, made on its first use and kept: making and destroying the
+    // window each time cost more than the edit itself, and the dialog's OK is an edit the
+    // canvas should answer as quickly as a drag. Null for a kind without one.
+    ObjectDialog *PropertyDialogOf(int nType);
 
     TemplateHost *m_pHost;
+    std::map<int, std::unique_ptr<ObjectDialog>> m_propertyDialogs;
 };

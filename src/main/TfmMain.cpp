@@ -115,6 +115,8 @@ LRESULT TfmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (HandleIdEditExit(msg, wParam))
         return 0;
+    if (msg == WM_DPICHANGED)
+        m_editCommands.ForgetPropertyDialogs();
     LRESULT nResult = 0;
     if (m_pages.HandleFrameMessage(msg, wParam, lParam, &nResult))
         return nResult;

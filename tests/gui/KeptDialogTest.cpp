@@ -1,0 +1,79 @@
+// A property dialog is made once and run again for every Details of its kind. Each run must
+// start as a new dialog would: the object it was handed, nothing typed into the last run, the
+// focus on its first control; and it must not hold on to an object deleted since.
+#include "ObjectCommandsFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "dialog/DialogBase.h"
+#include "dialog/ObjectDialog.h"
+
+namespace {
+
+// What each run of a dialog looked like the moment it showed.
+struct DialogRun {
+    HWND hDialog = nullptr;
+    std::string name;
+    HWND hFocus = nullptr;
+    DWORD nSelection = 0;  // EM_GETSEL of the focused control
+    RECT rcWindow = {};
+};
+std::vector<DialogRun> s_runs;
+
+// The first run is left as a careless person leaves it: a name typed, the focus on OK, the
+// dialog dragged aside, then Cancel. Later runs only look and cancel.
+void LookThenCancel(DialogBase *pDialog)
+{
+    HWND hDlg = pDialog->GetHandle();
+    DialogRun run;
+    run.hDialog = hDlg;
+    char szName[256] = "";
+    GetDlgItemTextA(hDlg, IDC_PROP_NAME, szName, sizeof(szName));
+    run.name = szName;
+    run.hFocus = GetFocus();
+    run.nSelection = static_cast<DWORD>(SendMessageA(run.hFocus, EM_GETSEL, 0, 0));
+    GetWindowRect(hDlg, &run.rcWindow);
+    if (s_runs.empty()) {
+        SetDlgItemTextA(hDlg, IDC_PROP_NAME, "typed, then cancelled");
+        SendMessageA(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, IDC_PROP_OK)),
+                     TRUE);
+        SetWindowPos(hDlg, nullptr, run.rcWindow.left + 37, run.rcWindow.top + 23, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    s_runs.push_back(run);
+    pDialog->EndModal(IDCANCEL);
+}
+
+}  // namespace
+
+TEST_F(ObjectCommandsTest, APropertyDialogRunAgainStartsAsANewOne)
+{
+    AdObj *pFirst = AddFrame({10, 10, 60, 40});
+    AdObj *pSecond = AddFrame({80, 10, 140, 40});
+    const std::string secondName = pSecond->GetName();
+    s_runs.clear();
+    const DialogBase::ShownHook pfnOld = DialogBase::SetShownHook(&LookThenCancel);
+
+    Tpl()->SetCurrent(pFirst);
+    Command(IDC_BTNDETAIL, BN_CLICKED);
+    // The object the first run showed goes: the kept dialog must not reach for it again.
+    Tpl()->Delete(pFirst);
+    m_pForm->FillObjectList();
+    m_pForm->RefreshViews();
+    Tpl()->SetCurrent(pSecond);
+    Command(IDC_BTNDETAIL, BN_CLICKED);
+    DialogBase::SetShownHook(pfnOld);
+
+    ASSERT_EQ(2u, s_runs.size());
+    const DialogRun &again = s_runs[1];
+    EXPECT_EQ(s_runs[0].hDialog, again.hDialog) << "the dialog was made anew";
+    EXPECT_FALSE(IsWindowVisible(again.hDialog)) << "a kept dialog hides between runs";
+    EXPECT_EQ(secondName, again.name);
+    EXPECT_EQ(secondName, pSecond->GetName()) << "Cancel stored nothing";
+    EXPECT_EQ(GetDlgItem(again.hDialog, IDC_PROP_NAME), again.hFocus);
+    EXPECT_EQ(0, LOWORD(again.nSelection));
+    EXPECT_EQ(secondName.size(), HIWORD(again.nSelection)) << "the name is selected to type over";
+    EXPECT_EQ(s_runs[0].rcWindow.left + 37, again.rcWindow.left) << "it stays where it was put";
+    EXPECT_EQ(s_runs[0].rcWindow.top + 23, again.rcWindow.top);
+}
