@@ -77,3 +77,22 @@ TEST_F(ObjectCommandsTest, APropertyDialogRunAgainStartsAsANewOne)
     EXPECT_EQ(s_runs[0].rcWindow.left + 37, again.rcWindow.left) << "it stays where it was put";
     EXPECT_EQ(s_runs[0].rcWindow.top + 23, again.rcWindow.top);
 }
+
+// A kept dialog was laid out for the screen the window was on: after a move to a screen of
+// another DPI the next Details makes it anew, and the old window is gone, not left hidden.
+TEST_F(ObjectCommandsTest, AMoveToAnotherDpiLetsGoOfTheKeptDialogs)
+{
+    Tpl()->SetCurrent(AddFrame({10, 10, 60, 40}));
+    s_runs.clear();
+    const DialogBase::ShownHook pfnOld = DialogBase::SetShownHook(&LookThenCancel);
+    Command(IDC_BTNDETAIL, BN_CLICKED);
+    RECT rcWindow;
+    GetWindowRect(Main(), &rcWindow);
+    SendMessageA(Main(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&rcWindow));
+    Command(IDC_BTNDETAIL, BN_CLICKED);
+    DialogBase::SetShownHook(pfnOld);
+
+    ASSERT_EQ(2u, s_runs.size());
+    EXPECT_FALSE(IsWindow(s_runs[0].hDialog));
+    EXPECT_NE(s_runs[0].hDialog, s_runs[1].hDialog);
+}
