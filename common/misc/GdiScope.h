@@ -40,6 +40,13 @@ public:
             DeleteObject(m_h);
         m_h = h;
     }
+    // Hands the object over to a new owner.
+    T Release()
+    {
+        T h = m_h;
+        m_h = nullptr;
+        return h;
+    }
 
 private:
     T m_h;

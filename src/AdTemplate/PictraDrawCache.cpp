@@ -2,11 +2,13 @@
 
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSenseTemplate.h"
+#include "AdTemplate/PictureHeader.h"
 #include "AdTemplate/PictureRecording.h"
 #include "AdTemplate/PictureLibrary.h"
 #include "AdTemplate/PictureScaling.h"
 #include "AdTemplate/DrawScale.h"
 #include "misc/GdiScope.h"
+#include "misc/GdiUtil.h"
 #include "misc/IntMath.h"
 
 #include <iterator>
@@ -78,6 +80,11 @@ public:
             Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
         return true;
     }
+    // The size the held file names in its header, when its format names one reliably.
+    bool ReadHeaderSize(int *pnWidth, int *pnHeight) const
+    {
+        return ReadPictureHeaderSize(m_hFile, pnWidth, pnHeight);
+    }
 
 private:
     HANDLE m_hFile;
@@ -121,6 +128,9 @@ private:
     void Remove(EntryMap::iterator it);
     bool MakeRoom(long long nBytes);
     bool DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, const Target &at);
+    enum class Decoded { Drawn, Undrawable, NotTried };
+    Decoded DecodeIntoBitmap(PictureLibrary *pUtil, const char *szFile, const FileHold &hold,
+                             HDC hLike, Entry *pEntry);
     bool DrawEntry(PictureLibrary *pUtil, const char *szFile, Entry &entry, HDC hDC,
                    const Target &at);
     bool Put(HDC hDC, const Target &at, HBITMAP hBitmap, int nWidth, int nHeight) const;
@@ -209,6 +219,13 @@ bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC 
     FileHold hold(szFile);
     if (!hold.GetStamp(&fresh.stamp))
         return false;  // busy: nothing is remembered, so the next paint tries again
+    const Decoded decoded = DecodeIntoBitmap(pUtil, szFile, hold, hDC, &fresh);
+    if (decoded != Decoded::NotTried) {
+        fresh.nLastUse = ++m_nClock;
+        m_nBytes += fresh.KeptBytes();
+        Entry &kept = m_entries[szFile] = fresh;
+        return decoded == Decoded::Drawn && DrawEntry(pUtil, szFile, kept, hDC, at);
+    }
     const PictureRecording recording(pUtil, szFile);
     if (recording.IsDrawn()) {
         fresh.nWidth = recording.Width();
@@ -227,6 +244,34 @@ bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC 
         return PutRecording(hDC, at, recording);
     // Copying the new bitmap costs less than playing the recording a second time.
     return DrawEntry(pUtil, szFile, kept, hDC, at);
+}
+
+// A picture whose header names its size is drawn by the library straight into a bitmap of
+// that size: one decode, where a recording costs a metafile, its playing and a second copy of
+// the pixels. Not tried (the recording decides) when the header names no size, the bitmap
+// does not fit the budget or cannot be made; a file the library refuses is undrawable, as it
+// would be in a recording.
+PictureCache::Decoded PictureCache::DecodeIntoBitmap(PictureLibrary *pUtil, const char *szFile,
+                                                     const FileHold &hold, HDC hLike, Entry *pEntry)
+{
+    Entry sized = *pEntry;
+    if (!hold.ReadHeaderSize(&sized.nWidth, &sized.nHeight) || !MakeRoom(sized.Bytes()))
+        return Decoded::NotTried;
+    gdi::MemoryDC memDC(hLike);
+    void *pBits = nullptr;
+    gdi::GdiObject<HBITMAP> bitmap(
+        memDC.Get() ? CreateDib32(hLike, sized.nWidth, sized.nHeight, &pBits) : nullptr);
+    if (!bitmap.Get())
+        return Decoded::NotTried;
+    bool bDrawn;
+    {
+        gdi::SelectScope select(memDC.Get(), bitmap.Get());
+        bDrawn = pUtil->DrawImageOnDC(szFile, memDC.Get(), 0, 0);
+    }
+    if (bDrawn)
+        sized.hBitmap = bitmap.Release();
+    *pEntry = sized;
+    return bDrawn ? Decoded::Drawn : Decoded::Undrawable;
 }
 
 // At 1:1 a copy; zoomed, resampled into the device rectangle the picture covers, through

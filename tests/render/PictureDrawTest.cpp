@@ -108,7 +108,15 @@ TEST_F(PictureDraw, MissingOrBrokenFilesLeaveOnlyTheOutline)
     // The run holds its copies, so a cleanup tool cannot delete one; it can still empty it.
     const std::string emptied = render::OwnCopyName(".bmp");
     ASSERT_TRUE(testsupport::WriteFileBytes(emptied, ""));
-    for (const std::string &file : {broken, emptied, std::string()}) {
+    // A header naming 20 x 12 pixels that are not there: the bitmap made for them goes.
+    std::string header("BM", 2);
+    header.resize(54, '\0');
+    header[14] = 40;
+    header[18] = 20;
+    header[22] = 12;
+    const std::string headerOnly = render::OwnCopyName(".bmp");
+    ASSERT_TRUE(testsupport::WriteFileBytes(headerOnly, header));
+    for (const std::string &file : {broken, emptied, headerOnly, std::string()}) {
         PixelCanvas canvas(100, 80);
         m_image.SetFile(file.c_str());
         EXPECT_TRUE(m_image.Draw(canvas.DC(), true)) << file;
@@ -116,13 +124,15 @@ TEST_F(PictureDraw, MissingOrBrokenFilesLeaveOnlyTheOutline)
         m_image.Draw(canvas.DC(), false);
         EXPECT_GT(canvas.CountOf({0, 0, 100, 80}, RGB(0, 0, 0)), 0) << file;
     }
-    // The broken file is not decoded again on every paint.
-    m_image.SetFile(broken.c_str());
-    PixelCanvas canvas(100, 80);
-    const long before = render::LibrarySizeCalls() + render::LibraryDrawCalls();
-    m_image.Draw(canvas.DC(), true);
-    m_image.Draw(canvas.DC(), true);
-    EXPECT_EQ(render::LibrarySizeCalls() + render::LibraryDrawCalls(), before);
+    // A broken file is not decoded again on every paint.
+    for (const std::string &file : {broken, headerOnly}) {
+        m_image.SetFile(file.c_str());
+        PixelCanvas canvas(100, 80);
+        const long before = render::LibrarySizeCalls() + render::LibraryDrawCalls();
+        m_image.Draw(canvas.DC(), true);
+        m_image.Draw(canvas.DC(), true);
+        EXPECT_EQ(render::LibrarySizeCalls() + render::LibraryDrawCalls(), before) << file;
+    }
 }
 
 // Pictures of 4 x 4 pixels, 64 bytes each once kept.
