@@ -8,6 +8,7 @@
 #include "dialog/ColorPanel.h"
 #include "dialog/GroupBox.h"
 #include "Logo.h"
+#include "main/TabsPaint.h"
 #include "misc/Dpi.h"
 #include "resource.h"
 
@@ -86,6 +87,7 @@ bool MainPages::CreateFrameControls()
     m_hStatusBar = CreateChild(m_hFrame, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP, IDC_STATUSBAR);
     if (!m_hLogo || !m_hHelp || !m_hExit || !m_hTabs || !m_hStatusBar)
         return false;
+    tabspaint::PaintOnlyWhatShows(m_hTabs);
     SendMessageA(m_hHelp, WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
     SendMessageA(m_hExit, WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
     SendMessageA(m_hTabs, WM_SETFONT, SendMessageA(m_hPages[0], WM_GETFONT, 0, 0), FALSE);
