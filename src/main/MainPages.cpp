@@ -256,12 +256,23 @@ void MainPages::CenterOnDesktop()
 void MainPages::OnFrameSize()
 {
     if (IsWindowVisible(m_hFrame)) {
-        LayoutFrame();
+        if (m_bLayoutDue || !(CurrentLayoutBasis() == m_laidOutFor))
+            LayoutFrame();
         return;
     }
     if (!m_bLayoutDue)
         PostMessageA(m_hFrame, WM_LAYOUT_DUE, 0, 0);
     m_bLayoutDue = true;
+}
+
+MainPages::LayoutBasis MainPages::CurrentLayoutBasis() const
+{
+    RECT rcWindow, rcClient;
+    GetWindowRect(m_hFrame, &rcWindow);
+    GetClientRect(m_hFrame, &rcClient);
+    return LayoutBasis{{rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top},
+                       {rcClient.right, rcClient.bottom},
+                       m_nDpi};
 }
 
 void MainPages::LayoutFrame()
@@ -274,6 +285,7 @@ void MainPages::LayoutFrame()
     GetClientRect(m_hFrame, &rcClient);
     GetWindowRect(m_hStatusBar, &rcStatus);
     GetWindowRect(m_hFrame, &rcWindow);
+    m_laidOutFor = CurrentLayoutBasis();
 
     for (const mainlayout::ControlBox &box :
          mainlayout::TopPanelAtDpi(rcWindow.right - rcWindow.left, m_nDpi))
