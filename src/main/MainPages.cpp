@@ -8,6 +8,7 @@
 #include "dialog/ColorPanel.h"
 #include "dialog/GroupBox.h"
 #include "Logo.h"
+#include "main/TabsPaint.h"
 #include "misc/Dpi.h"
 #include "resource.h"
 
@@ -86,6 +87,7 @@ bool MainPages::CreateFrameControls()
     m_hStatusBar = CreateChild(m_hFrame, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP, IDC_STATUSBAR);
     if (!m_hLogo || !m_hHelp || !m_hExit || !m_hTabs || !m_hStatusBar)
         return false;
+    tabspaint::PaintOnlyWhatShows(m_hTabs);
     SendMessageA(m_hHelp, WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
     SendMessageA(m_hExit, WM_SETFONT, reinterpret_cast<WPARAM>(m_hBoldFont.Get()), FALSE);
     SendMessageA(m_hTabs, WM_SETFONT, SendMessageA(m_hPages[0], WM_GETFONT, 0, 0), FALSE);
@@ -254,12 +256,23 @@ void MainPages::CenterOnDesktop()
 void MainPages::OnFrameSize()
 {
     if (IsWindowVisible(m_hFrame)) {
-        LayoutFrame();
+        if (m_bLayoutDue || !(CurrentLayoutBasis() == m_laidOutFor))
+            LayoutFrame();
         return;
     }
     if (!m_bLayoutDue)
         PostMessageA(m_hFrame, WM_LAYOUT_DUE, 0, 0);
     m_bLayoutDue = true;
+}
+
+MainPages::LayoutBasis MainPages::CurrentLayoutBasis() const
+{
+    RECT rcWindow, rcClient;
+    GetWindowRect(m_hFrame, &rcWindow);
+    GetClientRect(m_hFrame, &rcClient);
+    return LayoutBasis{{rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top},
+                       {rcClient.right, rcClient.bottom},
+                       m_nDpi};
 }
 
 void MainPages::LayoutFrame()
@@ -272,6 +285,7 @@ void MainPages::LayoutFrame()
     GetClientRect(m_hFrame, &rcClient);
     GetWindowRect(m_hStatusBar, &rcStatus);
     GetWindowRect(m_hFrame, &rcWindow);
+    m_laidOutFor = CurrentLayoutBasis();
 
     for (const mainlayout::ControlBox &box :
          mainlayout::TopPanelAtDpi(rcWindow.right - rcWindow.left, m_nDpi))

@@ -79,7 +79,9 @@ private:
     mainlayout::Insets GetTabInsets() const;
     void LayoutFrame();
     // A size that arrives while the window is hidden (creation, sizing, then showing it
-    // maximised each send one) is laid out once, when it shows or the queue comes round.
+    // maximised each send one) is laid out once, when it shows or the queue comes round;
+    // one the frame is already laid out for (showing it may send the shown size twice) is
+    // not laid out again.
     void OnFrameSize();
     static const UINT WM_LAYOUT_DUE = WM_APP + 2;
     void LayoutPage(int nPage);
@@ -114,6 +116,18 @@ private:
 
     int m_nActivePage = PAGE_EDIT;
     bool m_bLayoutDue = false;
+    // What a layout of the frame is made for; the last one's.
+    struct LayoutBasis {
+        SIZE window, client;
+        int nDpi;
+        bool operator==(const LayoutBasis &o) const
+        {
+            return window.cx == o.window.cx && window.cy == o.window.cy &&
+                   client.cx == o.client.cx && client.cy == o.client.cy && nDpi == o.nDpi;
+        }
+    };
+    LayoutBasis CurrentLayoutBasis() const;
+    LayoutBasis m_laidOutFor = {};
     // The control that had the focus when the window last went to the background.
     HWND m_hLastFocus = nullptr;
 

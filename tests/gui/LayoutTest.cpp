@@ -240,9 +240,11 @@ TEST_F(LayoutTest, TheAsyncCheckBoxAndItsNoteHoldTheirWholeText)
 
 namespace {
 
-// Counts the moves of the tab control while the hook is set (on this thread).
+// Counts the moves of the tab control while the hook is set (on this thread), and the
+// layouts of the frame: each tells the status bar to take its place anew.
 HHOOK g_hMoveHook = nullptr;
 int g_nTabMoves = 0;
+int g_nStatusBarFits = 0;
 
 LRESULT CALLBACK CountTabMoves(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -253,6 +255,14 @@ LRESULT CALLBACK CountTabMoves(int nCode, WPARAM wParam, LPARAM lParam)
         const auto *pPos = reinterpret_cast<const WINDOWPOS *>(pMsg->lParam);
         if (lstrcmpiA(szClass, WC_TABCONTROLA) == 0 && !(pPos->flags & SWP_NOSIZE))
             ++g_nTabMoves;
+    }
+    if (nCode == HC_ACTION && pMsg->message == WM_SIZE) {
+        char szClass[64] = {};
+        GetClassNameA(pMsg->hwnd, szClass, sizeof(szClass));
+        // A layout asks the bar to fit itself with a size of nothing; the bar's own resizing
+        // that follows comes with its new size.
+        if (lstrcmpiA(szClass, STATUSCLASSNAMEA) == 0 && pMsg->wParam == 0 && pMsg->lParam == 0)
+            ++g_nStatusBarFits;
     }
     return CallNextHookEx(g_hMoveHook, nCode, wParam, lParam);
 }
@@ -265,7 +275,8 @@ protected:
 }  // namespace
 
 // Creating the window, giving it its smallest size and showing it maximised each send a
-// size; the frame is laid out once, for the size it shows at.
+// size, and showing it may send the shown size again; the frame is laid out once, for the
+// size it shows at.
 TEST_F(StartupLayout, TheFrameIsLaidOutOnceAsTheProgramStarts)
 {
     g_nTabMoves = 0;
@@ -274,10 +285,13 @@ TEST_F(StartupLayout, TheFrameIsLaidOutOnceAsTheProgramStarts)
     m_pForm.reset(new TfmMain);
     HWND hMain = m_pForm->Create(GetModuleHandleA(nullptr));
     ASSERT_NE(hMain, nullptr);
+    // The bar's creation sends it a size of nothing too.
+    g_nStatusBarFits = 0;
     ShowWindow(hMain, SW_SHOWMAXIMIZED);
     testsupport::PumpMessages();
     UnhookWindowsHookEx(g_hMoveHook);
     EXPECT_EQ(g_nTabMoves, 1);
+    EXPECT_EQ(g_nStatusBarFits, 1);
     RECT rcTabs, rcClient;
     GetWindowRect(m_pForm->Control(IDC_PAGES), &rcTabs);
     GetClientRect(hMain, &rcClient);
