@@ -88,6 +88,8 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
     m_sceneKey.Take(m_pTemplate, pLive, nOriginX, nOriginY, rcClient.right, rcClient.bottom,
                     m_nZoom);
     if (!m_scene.CopyTo(hDC, m_sceneKey)) {
+        // The kept scene must hold the whole view, whatever part this paint shows.
+        const gdi::UnclippedScope unclipped(hDC);
         FillRect(hDC, &rcClient, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         // A paint of the whole template knows every picture still in use.
         ReleaseUnusedPictures(m_pTemplate);

@@ -110,6 +110,8 @@ private:
     AdObj *HitTestObject(POINT ptClient);
     int HitTestHandle(AdObj *pObj, POINT ptClient);
     void Drag(AdObj *pObj, POINT ptClient);
+    bool GetShownExtent(const AdObj &obj, RECT *prc) const;
+    void RepaintMoved(const AdObj &obj, const RECT *prcWasShown);
     void SetDragCursor(int nHitCode);
     bool OnSetCursor(UINT nHitTest);
     void OnCaptureChanged(HWND hNewCapture);

@@ -2,9 +2,12 @@
 // and the ways a drag ends (release, lost capture, Escape).
 #include "AdEdit.h"
 
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdObj.h"
+#include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "canvas/DragStep.h"
+#include "misc/Dpi.h"
 
 namespace {
 
@@ -166,10 +169,43 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     if (EqualRect(&out.rcObject, pObj->GetPos()))
         return;
 
+    RECT rcWasShown;
+    const bool bWasShownKnown = !out.bScrolled && GetShownExtent(*pObj, &rcWasShown);
     pObj->SetPos(&out.rcObject);
     if (out.bScrolled)
         UpdateScrollBars();
     if (m_pOwner)
         m_pOwner->OnObjectDragged(this, pObj);
-    Refresh();
+    RepaintMoved(*pObj, bWasShownKnown ? &rcWasShown : nullptr);
+}
+
+// The client pixels that drawing obj with its editing marks may change, at the scroll and
+// zoom in force; false when that cannot be told. The ad unit, drawn above all, is left to a
+// whole repaint: it moves seldom.
+bool AdEdit::GetShownExtent(const AdObj &obj, RECT *prc) const
+{
+    RECT rc;
+    if (&obj == m_pTemplate->GetAdSense() || !GetDrawnBounds(obj, &rc))
+        return false;
+    rc = canvas::ToScreen(rc, m_nZoom);
+    OffsetRect(&rc, GetReserved() - m_nScrollX, GetReserved() - m_nScrollY);
+    // The handles stand out of the outline, and a zoomed edge may round outwards.
+    const int nMargin = dpi::Scale(2, GetDpi()) + 2 + m_nZoom / 100;
+    InflateRect(&rc, nMargin, nMargin);
+    *prc = rc;
+    return true;
+}
+
+// Only where the object was and where it is now: the rest of the view shows the same
+// pixels, and copying all of them at every step would cost more than the drawing.
+void AdEdit::RepaintMoved(const AdObj &obj, const RECT *prcWasShown)
+{
+    RECT rcShown;
+    if (!prcWasShown || !GetShownExtent(obj, &rcShown)) {
+        Refresh();
+        return;
+    }
+    InvalidateRect(m_hWnd, prcWasShown, FALSE);
+    InvalidateRect(m_hWnd, &rcShown, FALSE);
+    UpdateWindow(m_hWnd);
 }

@@ -24,6 +24,31 @@ private:
     HGDIOBJ m_hOld;
 };
 
+// Lifts the clipping of a DC while it lives, then puts it back as it was.
+class UnclippedScope {
+public:
+    explicit UnclippedScope(HDC hDC) : m_hDC(hDC), m_hSaved(CreateRectRgn(0, 0, 0, 0))
+    {
+        if (m_hSaved && GetClipRgn(hDC, m_hSaved) != 1) {
+            DeleteObject(m_hSaved);
+            m_hSaved = nullptr;  // there was no clipping to put back
+        }
+        SelectClipRgn(hDC, nullptr);
+    }
+    ~UnclippedScope()
+    {
+        SelectClipRgn(m_hDC, m_hSaved);
+        if (m_hSaved)
+            DeleteObject(m_hSaved);
+    }
+    UnclippedScope(const UnclippedScope &) = delete;
+    UnclippedScope &operator=(const UnclippedScope &) = delete;
+
+private:
+    HDC m_hDC;
+    HRGN m_hSaved;
+};
+
 // Owns one created pen, brush, font or bitmap.
 template <class T>
 class GdiObject {

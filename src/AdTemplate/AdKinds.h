@@ -35,10 +35,19 @@ struct AdKind {
     size_t nBytes;
     // Shifts the object by dx, dy: its rectangle and whatever else places it.
     void (*pfnMoveBy)(AdObj *pObj, int dx, int dy);
+    // Where drawing the object may reach beyond its rectangle (a pen wider than the edge, a
+    // picture larger than its box), in template pixels; false while that cannot be told.
+    // Null for a kind that draws within its rectangle.
+    bool (*pfnDrawnBounds)(const AdObj &obj, RECT *prc);
 };
 
 // The row of a type code; null for a code no kind has.
 const AdKind *FindKind(int nType);
+
+// Every template pixel drawing obj (without its editing marks) may change: what a canvas
+// repaints when the object moves. False when that cannot be told yet (a picture not drawn
+// so far): the caller repaints everything.
+bool GetDrawnBounds(const AdObj &obj, RECT *prc);
 
 // A table of the layers above the model with one row per kind, in type code order: true when
 // it has exactly the kinds of AdObjType. Rows need an int member nType.

@@ -118,6 +118,15 @@ public:
     void KeepOnly(const std::set<std::string> &files);
     void Clear();
     int GetCount() const { return (int)m_entries.size(); }
+    bool GetDrawnSize(const char *szFile, int *pnWidth, int *pnHeight) const
+    {
+        auto it = m_entries.find(szFile);
+        if (it == m_entries.end())
+            return false;
+        *pnWidth = it->second.nWidth;
+        *pnHeight = it->second.nHeight;
+        return true;
+    }
     void SetBudget(long long nBytes);
     long long GetBudget() const { return m_nBudget; }
     // Whether a picture that does not fit may push out others.
@@ -270,6 +279,8 @@ PictureCache::Decoded PictureCache::DecodeIntoBitmap(PictureLibrary *pUtil, cons
     }
     if (bDrawn)
         sized.hBitmap = bitmap.Release();
+    else
+        sized.nWidth = sized.nHeight = 0;  // nothing drawn, whatever the header said
     *pEntry = sized;
     return bDrawn ? Decoded::Drawn : Decoded::Undrawable;
 }
@@ -368,6 +379,11 @@ void ReleaseUnusedPictures(AdSenseTemplate *pTemplate)
         }
     }
     TheCache().KeepOnly(files);
+}
+
+bool GetPictureDrawnSize(const char *szFile, int *pnWidth, int *pnHeight)
+{
+    return szFile && TheCache().GetDrawnSize(szFile, pnWidth, pnHeight);
 }
 
 void ClearPictureCache()

@@ -23,6 +23,10 @@ bool DrawPictureFile(const char *szFile, HDC hDC, int x, int y);
 // or Open. The canvases call it on every paint of the whole template.
 void ReleaseUnusedPictures(AdSenseTemplate *pTemplate);
 
+// How large the picture file was last drawn (0 x 0 when the library could not draw it);
+// false when no paint has drawn it yet.
+bool GetPictureDrawnSize(const char *szFile, int *pnWidth, int *pnHeight);
+
 // Releases every remembered bitmap.
 void ClearPictureCache();
 // How many pictures are remembered (files the library cannot draw count too).

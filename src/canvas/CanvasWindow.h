@@ -3,7 +3,7 @@
 
 #include "AdTemplate/TemplateDraw.h"
 #include "canvas/CanvasView.h"
-#include "canvas/DoubleBuffer.h"
+#include "canvas/PaintBuffer.h"
 #include "canvas/Zoom.h"
 #include "misc/Dpi.h"
 
@@ -70,19 +70,24 @@ bool ScrollBarBy(HWND hWnd, int nBar, int nDelta, int *pPos);
 void DrawCanvasObjects(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nOffsetY,
                        bool bNoOutline, DrawOrder nOrder);
 
-// Handles WM_PAINT by drawing the whole client area off-screen with paint(hDC, rcClient)
-// and copying it in one BitBlt (or straight onto the window when no buffer can be made).
+// Handles WM_PAINT by drawing off-screen with paint(hDC, rcClient) into the kept buffer and
+// copying what needed painting in one BitBlt (or straight onto the window when no buffer can
+// be made). The buffer's DC is clipped to the part to paint: a drag step that invalidates
+// only where its object was and is draws and copies only there.
 template <class TPaint>
-void PaintWholeClient(HWND hWnd, TPaint paint)
+void PaintWholeClient(HWND hWnd, PaintBuffer *pBuffer, TPaint paint)
 {
     PAINTSTRUCT ps;
     HDC hDC = BeginPaint(hWnd, &ps);
     if (hDC) {
         RECT rc;
         GetClientRect(hWnd, &rc);
-        DoubleBuffer buffer(hDC, rc.right, rc.bottom);
-        paint(buffer.Get(), rc);
-        buffer.Flush();
+        if (HDC hBufferDC = pBuffer->Begin(hDC, rc.right, rc.bottom, ps.rcPaint)) {
+            paint(hBufferDC, rc);
+            pBuffer->End(hDC, ps.rcPaint);
+        } else {
+            paint(hDC, rc);
+        }
     }
     EndPaint(hWnd, &ps);
 }
@@ -278,7 +283,8 @@ protected:
     }
     virtual void OnPaint(WPARAM, LPARAM)
     {
-        PaintWholeClient(m_hWnd, [this](HDC hDC, const RECT &rc) { Paint(hDC, rc); });
+        PaintWholeClient(m_hWnd, &m_paintBuffer,
+                         [this](HDC hDC, const RECT &rc) { Paint(hDC, rc); });
     }
     virtual void OnHScroll(WPARAM wParam, LPARAM) { Scroll(SB_HORZ, wParam); }
     virtual void OnVScroll(WPARAM wParam, LPARAM) { Scroll(SB_VERT, wParam); }
@@ -289,6 +295,7 @@ protected:
     virtual void OnDpiChanged() {}
 
     HWND m_hWnd = nullptr;
+    canvas::PaintBuffer m_paintBuffer;
     AdSenseTemplate *m_pTemplate = nullptr;
     int m_nScrollX = 0;
     int m_nScrollY = 0;

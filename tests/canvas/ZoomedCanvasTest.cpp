@@ -302,3 +302,51 @@ TEST_F(ZoomedCanvas, SpaceAndDragPullsTheView)
     EXPECT_TRUE(m_owner.dragBegun.empty());
     EXPECT_EQ(GetCapture(), nullptr);
 }
+
+// A drag step repaints only where its object was and where it is now. Whatever an object
+// draws beyond its rectangle (a pen wider than the edge, its handles) must lie inside that:
+// after every step, at every zoom, the view shows what a paint of everything shows, with no
+// trace of an earlier place. Moves by a pixel and by a jump, a resize that grows and one
+// that shrinks, for a thick-edged frame and for a text.
+TEST_F(ZoomedCanvas, ADragLeavesNoTraceOfWhereItsObjectWas)
+{
+    m_pEdit->SetSnapping(false);  // a guide line is repainted on its own
+    AdFrame *pFrame = AddFrame({120, 150, 190, 230}, RGB(255, 0, 0));
+    pFrame->m_nFrameType = 1;
+    pFrame->m_nLineWidth = 15;
+    pFrame->m_crLine = RGB(0, 0, 160);
+    pFrame->UpdatePen();
+    const RECT rcFrame = *pFrame->GetPos();
+    struct Step {
+        int dx, dy;
+    };
+    const struct {
+        const char *what;
+        AdObj *pObj;
+        POINT grip;  // template point pressed
+        std::vector<Step> steps;
+    } drags[] = {
+        {"the frame moved", pFrame, {155, 190}, {{1, 0}, {2, 1}, {60, 45}, {-30, 70}, {-31, 70}}},
+        {"the frame's corner pulled out and back", pFrame, {190, 230}, {{40, 30}, {-35, -40}}},
+        {"the text moved", m_pText, {250, 230}, {{1, 1}, {80, -60}, {-90, 20}}},
+    };
+    for (int nZoom : {100, 200, 50}) {
+        for (const auto &drag : drags) {
+            SCOPED_TRACE(std::string(drag.what) + " at " + std::to_string(nZoom) + " %");
+            pFrame->SetPos(&rcFrame);
+            m_pText->SetPos(&kText);
+            m_tpl.SetCurrent(drag.pObj);
+            ZoomAt(nZoom);
+            m_pEdit->Refresh();  // as every change of the template is shown
+            Mouse(WM_LBUTTONDOWN, Client(drag.grip));
+            for (const Step &step : drag.steps) {
+                Mouse(WM_MOUSEMOVE, Client(drag.grip, step.dx, step.dy));
+                auto shown = Capture(Canvas());
+                m_pEdit->ForgetScene();
+                m_pEdit->Refresh();
+                EXPECT_TRUE(shown->SameAs(*Capture(Canvas()))) << step.dx << "," << step.dy;
+            }
+            Mouse(WM_LBUTTONUP, Client(drag.grip, drag.steps.back().dx, drag.steps.back().dy));
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AdTemplate/AdKinds.h"
 #include "AdTemplate/Pictra.h"
 #include "AdTemplate/PictraDrawCache.h"
 #include "PictraUtil.h"
@@ -53,6 +54,24 @@ TEST_F(PictureDraw, DrawsAtItsNaturalSizeFromTheTopLeftCorner)
     EXPECT_TRUE(canvas.IsWhite(30, 20));
     EXPECT_TRUE(canvas.IsWhite(15, 27));
     EXPECT_TRUE(canvas.IsWhite(9, 15));
+}
+
+// A canvas repaints a moved picture where it drew: from its rectangle's corner at its own
+// size, also where that reaches beyond a smaller rectangle. Before its first paint the size
+// is not known, and the canvas must repaint everything.
+TEST_F(PictureDraw, ItsDrawnBoundsAreItsOwnSizeOnceDrawn)
+{
+    m_image.m_rcPos = {10, 15, 18, 19};
+    RECT rc;
+    EXPECT_FALSE(GetDrawnBounds(m_image, &rc));
+    PixelCanvas canvas(100, 80);
+    ASSERT_TRUE(m_image.Draw(canvas.DC(), true));
+    ASSERT_TRUE(GetDrawnBounds(m_image, &rc));
+    const RECT rcOwnSize = {10, 15, 30, 27};
+    EXPECT_TRUE(EqualRect(&rc, &rcOwnSize));
+    m_image.m_rcPos = {10, 15, 60, 45};
+    ASSERT_TRUE(GetDrawnBounds(m_image, &rc));
+    EXPECT_TRUE(EqualRect(&rc, &m_image.m_rcPos));
 }
 
 TEST_F(PictureDraw, PaintsOverItsOutline)
