@@ -342,16 +342,18 @@ bool PictureCache::DrawEntry(PictureLibrary *pUtil, const char *szFile, Entry &e
 
 bool PictureCache::Draw(PictureLibrary *pUtil, const char *szFile, HDC hDC, const Target &at)
 {
+    auto it = m_entries.find(szFile);
+    // A file seen for the first time is stamped while it is held for decoding: asking for
+    // its stamp here as well would cost a second look at every picture of an opened template.
+    if (it == m_entries.end())
+        return DrawFirstTime(pUtil, szFile, hDC, at);
     FileStamp stamp;
     if (!GetFileStamp(szFile, &stamp))
         return false;
-    auto it = m_entries.find(szFile);
-    if (it != m_entries.end() && !(it->second.stamp == stamp)) {
+    if (!(it->second.stamp == stamp)) {
         Remove(it);
-        it = m_entries.end();
-    }
-    if (it == m_entries.end())
         return DrawFirstTime(pUtil, szFile, hDC, at);
+    }
     it->second.nLastUse = ++m_nClock;
     return DrawEntry(pUtil, szFile, it->second, hDC, at);
 }
