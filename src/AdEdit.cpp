@@ -53,11 +53,11 @@ bool AdEdit::Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESUL
     // The focus rectangle comes and goes with the next paint: painting at once would paint
     // twice whenever the focus comes back with an edit (a dialog's OK), and a dialog
     // closing hands the focus back before its edit reaches the canvas.
-    case WM_SETFOCUS: InvalidateRect(hWnd, nullptr, FALSE); break;
+    case WM_SETFOCUS: InvalidateFocusRect(); break;
     case WM_KILLFOCUS:
         // Keys the canvas no longer sees may call for the menu bar: they are not a drag's.
         m_bRefuseMenuKey = false;
-        InvalidateRect(hWnd, nullptr, FALSE);
+        InvalidateFocusRect();
         break;
     case WM_SETCURSOR:
         if (OnSetCursor(LOWORD(lParam))) {
@@ -170,6 +170,31 @@ bool AdEdit::AnyInFront(const AdObj *pLive, const RECT &rcLive, int nOriginX, in
     return false;
 }
 
+RECT AdEdit::FocusRect(const RECT &rcClient) const
+{
+    return RECT{rcClient.left + GetReserved() + 1, rcClient.top + GetReserved() + 1,
+                rcClient.right - 1, rcClient.bottom - 1};
+}
+
+// Only the rectangle's own edges, as wide as the system draws them: an edit that hands the
+// focus back (a dialog's OK) then repaints no more of the view than the edit needs.
+void AdEdit::InvalidateFocusRect()
+{
+    RECT rcClient;
+    GetClientRect(m_hWnd, &rcClient);
+    const RECT r = FocusRect(rcClient);
+    UINT nWidth = 1, nHeight = 1;
+    SystemParametersInfoA(SPI_GETFOCUSBORDERWIDTH, 0, &nWidth, 0);
+    SystemParametersInfoA(SPI_GETFOCUSBORDERHEIGHT, 0, &nHeight, 0);
+    const int w = static_cast<int>(nWidth), h = static_cast<int>(nHeight);
+    const RECT edges[] = {{r.left, r.top, r.right, r.top + h},
+                          {r.left, r.bottom - h, r.right, r.bottom},
+                          {r.left, r.top, r.left + w, r.bottom},
+                          {r.right - w, r.top, r.right, r.bottom}};
+    for (const RECT &edge : edges)
+        InvalidateRect(m_hWnd, &edge, FALSE);
+}
+
 void AdEdit::Paint(HDC hDC, const RECT &rcClient)
 {
     if (m_pTemplate)
@@ -180,8 +205,7 @@ void AdEdit::Paint(HDC hDC, const RECT &rcClient)
     canvas::DrawRulers(hDC, rcClient, m_nScrollX, m_nScrollY, m_nZoom, GetDpi(), m_hRulerPen,
                        m_rulerFont.Get());
     if (GetFocus() == m_hWnd) {
-        RECT rcFocus = {rcClient.left + GetReserved() + 1, rcClient.top + GetReserved() + 1,
-                        rcClient.right - 1, rcClient.bottom - 1};
+        const RECT rcFocus = FocusRect(rcClient);
         DrawFocusRect(hDC, &rcFocus);
     }
 }

@@ -76,6 +76,12 @@ public:
     // Windows call for the menu bar (WM_SYSCOMMAND, SC_KEYMENU). True, once, for the call
     // such a release makes: the window with the menu then refuses it.
     bool TakeMenuKeyRefusal();
+    // The client pixels that drawing obj with its editing marks may change, at the scroll and
+    // zoom in force; false when that cannot be told.
+    bool GetShownExtent(const AdObj &obj, RECT *prc) const;
+    // Repaints after obj alone changed: where it was shown (prcWasShown, from
+    // GetShownExtent before the change; null when not known: everything) and where it is.
+    void RepaintMoved(const AdObj &obj, const RECT *prcWasShown);
     // The next paint draws every object anew instead of what it kept of the last one.
     void ForgetScene()
     {
@@ -97,6 +103,8 @@ private:
     template <class TCanvas>
     friend LRESULT CALLBACK canvas::CanvasWndProc(HWND, UINT, WPARAM, LPARAM);
     bool Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT *plResult);
+    RECT FocusRect(const RECT &rcClient) const;
+    void InvalidateFocusRect();
 
     void Paint(HDC hDC, const RECT &rcClient) override;
     void OnDpiChanged() override;
@@ -110,8 +118,6 @@ private:
     AdObj *HitTestObject(POINT ptClient);
     int HitTestHandle(AdObj *pObj, POINT ptClient);
     void Drag(AdObj *pObj, POINT ptClient);
-    bool GetShownExtent(const AdObj &obj, RECT *prc) const;
-    void RepaintMoved(const AdObj &obj, const RECT *prcWasShown);
     void SetDragCursor(int nHitCode);
     bool OnSetCursor(UINT nHitTest);
     void OnCaptureChanged(HWND hNewCapture);

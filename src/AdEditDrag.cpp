@@ -179,9 +179,7 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
     RepaintMoved(*pObj, bWasShownKnown ? &rcWasShown : nullptr);
 }
 
-// The client pixels that drawing obj with its editing marks may change, at the scroll and
-// zoom in force; false when that cannot be told. The ad unit, drawn above all, is left to a
-// whole repaint: it moves seldom.
+// The ad unit, drawn above all, is left to a whole repaint: it moves seldom.
 bool AdEdit::GetShownExtent(const AdObj &obj, RECT *prc) const
 {
     RECT rc;

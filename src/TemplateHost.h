@@ -15,6 +15,15 @@ public:
     virtual HWND GetOwnerWindow() = 0;
     // Both canvases, the caption, the code page and the ID edits follow the template.
     virtual void RefreshViews() = 0;
+    // Where obj is shown now, taken before an edit of obj alone (a nudge, its dialog) for
+    // RefreshViewsAfterEditOf; false when the host cannot tell.
+    virtual bool GetShownPlace(const AdObj &obj, RECT *prc) { return false; }
+    // RefreshViews after an edit that changed obj and nothing else: the editing canvas
+    // repaints only where obj was (prcWasShown; null when not known) and where it is now.
+    virtual void RefreshViewsAfterEditOf(const AdObj &obj, const RECT *prcWasShown)
+    {
+        RefreshViews();
+    }
     // The current-object list is refilled from the template.
     virtual void FillObjectList() = 0;
     virtual void SetModified(bool bModified, bool bUpdateCaption) = 0;

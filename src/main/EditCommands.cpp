@@ -104,12 +104,15 @@ bool EditCommands::EditCurrent()
         return false;
     // The dialog writes into the object on OK: the state before is taken before it runs.
     ChangeScope change(m_pHost, pObj);
+    RECT rcWasShown;
+    const bool bWasShownKnown = m_pHost->GetShownPlace(*pObj, &rcWasShown);
     const bool bOk = RunPropertyDialog(pObj) == IDOK;
     if (bOk && PropertyDialogOf(pObj->GetType())->IsChanged()) {
         change.Commit(std::string("Change ") + pObj->GetName());
         m_pHost->SetModified(true, false);
         RebuildAfterDetails(pObj);
-        m_pHost->RefreshViews();
+        // The dialog changed this object alone.
+        m_pHost->RefreshViewsAfterEditOf(*pObj, bWasShownKnown ? &rcWasShown : nullptr);
     }
     // A dialog may have renamed the object.
     m_pHost->FillObjectList();

@@ -163,11 +163,13 @@ void EditPage::NudgeCurrent(int dx, int dy)
     if (dx == 0 && dy == 0)
         return;
     ChangeScope change(m_pHost, pObj, pObj);
+    RECT rcWasShown;
+    const bool bWasShownKnown = m_pHost->GetShownPlace(*pObj, &rcWasShown);
     OffsetRect(&rc, dx, dy);
     pObj->SetPos(&rc);
     change.Commit(ChangeRecorder::MoveLabel(*pObj), pObj);
     m_pHost->SetModified(true, false);
-    m_pHost->RefreshViews();
+    m_pHost->RefreshViewsAfterEditOf(*pObj, bWasShownKnown ? &rcWasShown : nullptr);
 }
 
 void EditPage::SelectAdjacentObject(int nStep)

@@ -232,13 +232,32 @@ void TfmMain::FormDestroy()
 
 void TfmMain::RefreshViews()
 {
+    RefreshViewsEdited(nullptr, nullptr);
+}
+
+bool TfmMain::GetShownPlace(const AdObj &obj, RECT *prc)
+{
+    return FAdEdit && FAdEdit->GetShownExtent(obj, prc);
+}
+
+void TfmMain::RefreshViewsAfterEditOf(const AdObj &obj, const RECT *prcWasShown)
+{
+    RefreshViewsEdited(&obj, prcWasShown);
+}
+
+void TfmMain::RefreshViewsEdited(const AdObj *pEdited, const RECT *prcWasShown)
+{
     if (!FTemplate)
         return;
     // A fitting zoom follows the template's size (a new format, an object further out).
     m_zoom.Refit();
     if (FAdEdit) {
+        // A changed scroll position repaints the whole view here.
         FAdEdit->UpdateScrollBars();
-        FAdEdit->Refresh();
+        if (pEdited)
+            FAdEdit->RepaintMoved(*pEdited, prcWasShown);
+        else
+            FAdEdit->Refresh();
     }
     if (FAdPreview) {
         FAdPreview->UpdateScrollBars();

@@ -82,6 +82,8 @@ public:
     AdSenseTemplate *GetTemplate() override { return FTemplate; }
     HWND GetOwnerWindow() override { return m_hWnd; }
     void RefreshViews() override;
+    bool GetShownPlace(const AdObj &obj, RECT *prc) override;
+    void RefreshViewsAfterEditOf(const AdObj &obj, const RECT *prcWasShown) override;
     void FillObjectList() override { m_editPage.FillObjectList(); }
     void SetModified(bool bModified, bool bUpdateCaption) override;
     void UpdateAdColor(int nKind, COLORREF cr, bool bStore) override;
@@ -133,6 +135,8 @@ public:
     HWND Control(int nId) const { return m_hWnd ? m_pages.Control(nId) : nullptr; }
 
 private:
+    // RefreshViews; after an edit of pEdited alone, the editing canvas repaints only it.
+    void RefreshViewsEdited(const AdObj *pEdited, const RECT *prcWasShown);
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
