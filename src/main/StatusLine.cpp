@@ -15,6 +15,21 @@ const char *const kWidestPointer = "Pointer: -00000, -00000";
 const char *const kWidestObject = "WWWWWWWWWWWW: -00000, -00000  00000 x 00000";
 const int PART_PADDING = 16;  // at 96 DPI
 
+// The status bar paints a part at once whenever its text changes. A drag step changes two
+// parts (the pointer's and the object's) besides the canvas: while SetPart sets a text, that
+// paint is left for the window's next paint, which then draws both parts in one go.
+bool s_bSettingText = false;
+
+LRESULT CALLBACK PaintLaterProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR uIdSubclass, DWORD_PTR)
+{
+    if (msg == WM_PAINT && !wParam && s_bSettingText)
+        return 0;  // still invalid: painted with the next paint of the window
+    if (msg == WM_NCDESTROY)
+        RemoveWindowSubclass(hWnd, PaintLaterProc, uIdSubclass);
+    return DefSubclassProc(hWnd, msg, wParam, lParam);
+}
+
 int TextWidth(HWND hWnd, const char *szText)
 {
     gdi::WindowDC dc(hWnd);
@@ -36,6 +51,8 @@ void StatusLine::Attach(HWND hStatusBar)
     m_bHint = false;
     for (std::string &part : m_parts)
         part.clear();
+    if (hStatusBar)
+        SetWindowSubclass(hStatusBar, PaintLaterProc, 0, 0);
     Layout();
 }
 
@@ -136,5 +153,7 @@ void StatusLine::SetPart(Part nPart, const std::string &text)
     if (m_parts[nPart] == text)
         return;
     m_parts[nPart] = text;
+    s_bSettingText = true;
     SendMessageA(m_hStatusBar, SB_SETTEXTA, nPart, reinterpret_cast<LPARAM>(text.c_str()));
+    s_bSettingText = false;
 }
