@@ -81,7 +81,7 @@ public:
     bool GetShownExtent(const AdObj &obj, RECT *prc) const;
     // Repaints after obj alone changed: where it was shown (prcWasShown, from
     // GetShownExtent before the change; null when not known: everything) and where it is.
-    void RepaintMoved(const AdObj &obj, const RECT *prcWasShown);
+    void RepaintEdited(const AdObj &obj, const RECT *prcWasShown);
     // The next paint draws every object anew instead of what it kept of the last one.
     void ForgetScene()
     {

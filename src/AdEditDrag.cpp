@@ -176,7 +176,7 @@ void AdEdit::Drag(AdObj *pObj, POINT ptClient)
         UpdateScrollBars();
     if (m_pOwner)
         m_pOwner->OnObjectDragged(this, pObj);
-    RepaintMoved(*pObj, bWasShownKnown ? &rcWasShown : nullptr);
+    RepaintEdited(*pObj, bWasShownKnown ? &rcWasShown : nullptr);
 }
 
 // The ad unit, drawn above all, is left to a whole repaint: it moves seldom.
@@ -196,7 +196,7 @@ bool AdEdit::GetShownExtent(const AdObj &obj, RECT *prc) const
 
 // Only where the object was and where it is now: the rest of the view shows the same
 // pixels, and copying all of them at every step would cost more than the drawing.
-void AdEdit::RepaintMoved(const AdObj &obj, const RECT *prcWasShown)
+void AdEdit::RepaintEdited(const AdObj &obj, const RECT *prcWasShown)
 {
     RECT rcShown;
     if (!prcWasShown || !GetShownExtent(obj, &rcShown)) {

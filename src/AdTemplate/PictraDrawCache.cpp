@@ -2,7 +2,7 @@
 
 #include "AdTemplate/AdKinds.h"
 #include "AdTemplate/AdSenseTemplate.h"
-#include "AdTemplate/PictureHeader.h"
+#include "AdTemplate/PictureFileHold.h"
 #include "AdTemplate/PictureRecording.h"
 #include "AdTemplate/PictureLibrary.h"
 #include "AdTemplate/PictureScaling.h"
@@ -22,73 +22,6 @@ namespace {
 // hundreds of screen-sized pictures or a handful of camera photos.
 const long long DEFAULT_BUDGET_BYTES = 512LL * 1024 * 1024;
 const long long BYTES_PER_PIXEL = 4;  // the kept bitmaps are 32-bit DIB sections
-
-struct FileStamp {
-    ULONGLONG nSize;
-    ULONGLONG nWriteTime;
-    bool operator==(const FileStamp &o) const
-    {
-        return nSize == o.nSize && nWriteTime == o.nWriteTime;
-    }
-};
-
-ULONGLONG Join(DWORD dwHigh, DWORD dwLow)
-{
-    return (static_cast<ULONGLONG>(dwHigh) << 32) | dwLow;
-}
-
-bool GetFileStamp(const char *szFile, FileStamp *pStamp)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(szFile, GetFileExInfoStandard, &data))
-        return false;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return false;
-    pStamp->nSize = Join(data.nFileSizeHigh, data.nFileSizeLow);
-    pStamp->nWriteTime =
-        Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
-    return true;
-}
-
-// A picture file held open for reading while the library decodes it. Nobody can write it
-// meanwhile, so its stamp describes exactly what was decoded. A file that cannot be held
-// (another program has it open for writing, or without sharing: a virus scanner looking at a
-// fresh copy) is busy, not broken.
-class FileHold {
-public:
-    explicit FileHold(const char *szFile)
-        : m_hFile(CreateFileA(szFile, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr))
-    {
-    }
-    ~FileHold()
-    {
-        if (m_hFile != INVALID_HANDLE_VALUE)
-            CloseHandle(m_hFile);
-    }
-    FileHold(const FileHold &) = delete;
-    FileHold &operator=(const FileHold &) = delete;
-
-    // False when the file is not held.
-    bool GetStamp(FileStamp *pStamp) const
-    {
-        BY_HANDLE_FILE_INFORMATION info;
-        if (m_hFile == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(m_hFile, &info))
-            return false;
-        pStamp->nSize = Join(info.nFileSizeHigh, info.nFileSizeLow);
-        pStamp->nWriteTime =
-            Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
-        return true;
-    }
-    // The size the held file names in its header, when its format names one reliably.
-    bool ReadHeaderSize(int *pnWidth, int *pnHeight) const
-    {
-        return ReadPictureHeaderSize(m_hFile, pnWidth, pnHeight);
-    }
-
-private:
-    HANDLE m_hFile;
-};
 
 struct Entry {
     FileStamp stamp;

@@ -255,7 +255,7 @@ void TfmMain::RefreshViewsEdited(const AdObj *pEdited, const RECT *prcWasShown)
         // A changed scroll position repaints the whole view here.
         FAdEdit->UpdateScrollBars();
         if (pEdited)
-            FAdEdit->RepaintMoved(*pEdited, prcWasShown);
+            FAdEdit->RepaintEdited(*pEdited, prcWasShown);
         else
             FAdEdit->Refresh();
     }
