@@ -22,6 +22,8 @@ namespace {
 // hundreds of screen-sized pictures or a handful of camera photos.
 const long long DEFAULT_BUDGET_BYTES = 512LL * 1024 * 1024;
 const long long BYTES_PER_PIXEL = 4;  // the kept bitmaps are 32-bit DIB sections
+// The largest picture made ready for on its header's word alone: 50 megapixels.
+const long long kMostHeaderPixels = 50LL * 1000 * 1000;
 
 struct Entry {
     FileStamp stamp;
@@ -54,7 +56,9 @@ public:
     bool GetDrawnSize(const char *szFile, int *pnWidth, int *pnHeight) const
     {
         auto it = m_entries.find(szFile);
-        if (it == m_entries.end())
+        FileStamp stamp;
+        // A file changed since it was drawn draws anew, at a size not known yet.
+        if (it == m_entries.end() || !GetFileStamp(szFile, &stamp) || !(stamp == it->second.stamp))
             return false;
         *pnWidth = it->second.nWidth;
         *pnHeight = it->second.nHeight;
@@ -197,7 +201,10 @@ PictureCache::Decoded PictureCache::DecodeIntoBitmap(PictureLibrary *pUtil, cons
                                                      const FileHold &hold, HDC hLike, Entry *pEntry)
 {
     Entry sized = *pEntry;
-    if (!hold.ReadHeaderSize(&sized.nWidth, &sized.nHeight) || !MakeRoom(sized.Bytes()))
+    // A damaged file may name any size in its header: beyond a large photo's, the library is
+    // asked first (through the recording) before memory is set aside for it.
+    if (!hold.ReadHeaderSize(&sized.nWidth, &sized.nHeight) ||
+        (long long)sized.nWidth * sized.nHeight > kMostHeaderPixels || !MakeRoom(sized.Bytes()))
         return Decoded::NotTried;
     gdi::MemoryDC memDC(hLike);
     void *pBits = nullptr;

@@ -6,6 +6,7 @@
 #include "canvas/PaintBuffer.h"
 #include "canvas/Zoom.h"
 #include "misc/Dpi.h"
+#include "misc/GdiScope.h"
 
 class AdSenseTemplate;
 
@@ -77,12 +78,17 @@ void DrawCanvasObjects(AdSenseTemplate *pTemplate, HDC hDC, int nOffsetX, int nO
 template <class TPaint>
 void PaintWholeClient(HWND hWnd, PaintBuffer *pBuffer, TPaint paint)
 {
+    // The region itself, not only its bounding box: the four edges of the focus rectangle
+    // span the whole view.
+    gdi::GdiObject<HRGN> update(CreateRectRgn(0, 0, 0, 0));
+    if (update.Get() && GetUpdateRgn(hWnd, update.Get(), FALSE) == ERROR)
+        update.Reset();
     PAINTSTRUCT ps;
     HDC hDC = BeginPaint(hWnd, &ps);
     if (hDC) {
         RECT rc;
         GetClientRect(hWnd, &rc);
-        if (HDC hBufferDC = pBuffer->Begin(hDC, rc.right, rc.bottom, ps.rcPaint)) {
+        if (HDC hBufferDC = pBuffer->Begin(hDC, rc.right, rc.bottom, ps.rcPaint, update.Get())) {
             paint(hBufferDC, rc);
             pBuffer->End(hDC, ps.rcPaint);
         } else {

@@ -19,7 +19,7 @@ void PaintBuffer::Free()
     m_nWidth = m_nHeight = 0;
 }
 
-HDC PaintBuffer::Begin(HDC hTarget, int nWidth, int nHeight, const RECT &rcShown)
+HDC PaintBuffer::Begin(HDC hTarget, int nWidth, int nHeight, const RECT &rcShown, HRGN hShown)
 {
     if (!hTarget || nWidth <= 0 || nHeight <= 0)
         return nullptr;
@@ -40,8 +40,14 @@ HDC PaintBuffer::Begin(HDC hTarget, int nWidth, int nHeight, const RECT &rcShown
         m_nHeight = nHeight;
     }
     m_nSavedState = SaveDC(m_hMemDC);
+    if (!m_nSavedState) {
+        // A clip that could not be undone would narrow every later paint.
+        Free();
+        return nullptr;
+    }
     // Only what the window shows: its own DC is clipped to that, so the rest would be lost.
-    IntersectClipRect(m_hMemDC, rcShown.left, rcShown.top, rcShown.right, rcShown.bottom);
+    if (!hShown || ExtSelectClipRgn(m_hMemDC, hShown, RGN_AND) == ERROR)
+        IntersectClipRect(m_hMemDC, rcShown.left, rcShown.top, rcShown.right, rcShown.bottom);
     return m_hMemDC;
 }
 

@@ -14,9 +14,10 @@ public:
     PaintBuffer(const PaintBuffer &) = delete;
     PaintBuffer &operator=(const PaintBuffer &) = delete;
 
-    // A memory DC of nWidth x nHeight pixels like hTarget, clipped to rcShown; null when
-    // none can be made (the caller then paints on hTarget).
-    HDC Begin(HDC hTarget, int nWidth, int nHeight, const RECT &rcShown);
+    // A memory DC of nWidth x nHeight pixels like hTarget, clipped to hShown (client
+    // coordinates) or, without it, to rcShown; null when none can be made (the caller then
+    // paints on hTarget).
+    HDC Begin(HDC hTarget, int nWidth, int nHeight, const RECT &rcShown, HRGN hShown = nullptr);
     // Copies rcShown to the same place of hTarget.
     void End(HDC hTarget, const RECT &rcShown);
     // Lets the bitmap go until the next paint.

@@ -52,12 +52,16 @@ int DialogBase::ShowModal()
     m_bEnded = false;
     m_bRunning = true;
     m_nResult = IDCANCEL;
+    // Showing a kept dialog gives the focus back to the control that had it when the last
+    // run ended; moving it on to the first control is no edit of that control.
+    m_bStarting = true;
     if (m_bShownBefore)
         PrepareRunAgain(hOwner);
     ShowWindow(m_hWnd, SW_SHOW);
     if (m_bShownBefore)
         FocusFirstControl();
     m_bShownBefore = true;
+    m_bStarting = false;
     if (s_pfnShownHook)
         s_pfnShownHook(this);
 

@@ -37,6 +37,9 @@ public:
     HWND Item(int nId) const { return GetDlgItem(m_hWnd, nId); }
     int GetModalResult() const { return m_nResult; }
     bool IsRunning() const { return m_bRunning; }
+    // While a run shows the dialog and puts the focus on its first control: a control that
+    // loses the focus then was not left by the user.
+    bool IsStarting() const { return m_bStarting; }
 
     // Called with every dialog as soon as its modal run has shown it, before the first
     // message: where tests press buttons without a person. Answers the previous hook.
@@ -69,4 +72,5 @@ private:
     bool m_bRunning = false;
     bool m_bEnded = false;
     bool m_bShownBefore = false;
+    bool m_bStarting = false;
 };

@@ -46,5 +46,5 @@ void FormDialog::btnOKClick()
 bool FormDialog::IsExitToSibling() const
 {
     HWND hFocus = GetFocus();
-    return IsWindowVisible(GetHandle()) && hFocus && IsChild(GetHandle(), hFocus);
+    return !IsStarting() && IsWindowVisible(GetHandle()) && hFocus && IsChild(GetHandle(), hFocus);
 }

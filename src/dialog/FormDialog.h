@@ -46,7 +46,8 @@ protected:
     void OnCommand(int nId, int nNotifyCode, HWND hControl) override;
 
     // True when an edit's EN_KILLFOCUS means the user moved on to another control of this
-    // dialog; not when a message box, another window or the dialog's end took the focus.
+    // dialog; not when a message box, another window, the dialog's end or the start of a run
+    // took the focus.
     bool IsExitToSibling() const;
 
 private:

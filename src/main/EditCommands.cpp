@@ -38,21 +38,37 @@ ObjectDialog *EditCommands::PropertyDialogOf(int nType)
     std::unique_ptr<ObjectDialog> &kept = m_propertyDialogs[nType];
     if (!kept)
         kept.reset(NewPropertyDialog(nType, m_pHost));
-    return kept.get();
+    // A command arriving from outside while the kind's dialog runs (no person can click the
+    // disabled window) must not hand that dialog a second object.
+    return kept && !kept->IsRunning() ? kept.get() : nullptr;
 }
 
 void EditCommands::ForgetPropertyDialogs()
 {
+    // A running dialog is on the stack of its own modal loop: it goes once that ends.
+    if (m_nRunning > 0) {
+        m_bForgetWhenIdle = true;
+        return;
+    }
+    m_bForgetWhenIdle = false;
     m_propertyDialogs.clear();
 }
 
-int EditCommands::RunPropertyDialog(AdObj *pObj)
+int EditCommands::RunPropertyDialog(AdObj *pObj, bool *pbChanged)
 {
+    if (pbChanged)
+        *pbChanged = false;
     ObjectDialog *pDialog = PropertyDialogOf(pObj->GetType());
     if (!pDialog || !pDialog->Create(m_pHost->GetOwnerWindow()) || !pDialog->SetObject(pObj))
         return IDCANCEL;
+    ++m_nRunning;
     const int nResult = pDialog->ShowModal();
+    --m_nRunning;
+    if (pbChanged)
+        *pbChanged = nResult == IDOK && pDialog->IsChanged();
     pDialog->ReleaseObject();
+    if (m_bForgetWhenIdle)
+        ForgetPropertyDialogs();
     return nResult;
 }
 
@@ -106,8 +122,9 @@ bool EditCommands::EditCurrent()
     ChangeScope change(m_pHost, pObj);
     RECT rcWasShown;
     const bool bWasShownKnown = m_pHost->GetShownPlace(*pObj, &rcWasShown);
-    const bool bOk = RunPropertyDialog(pObj) == IDOK;
-    if (bOk && PropertyDialogOf(pObj->GetType())->IsChanged()) {
+    bool bChanged = false;
+    const bool bOk = RunPropertyDialog(pObj, &bChanged) == IDOK;
+    if (bChanged) {
         change.Commit(std::string("Change ") + pObj->GetName());
         m_pHost->SetModified(true, false);
         RebuildAfterDetails(pObj);

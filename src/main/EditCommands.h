@@ -35,8 +35,9 @@ private:
     // A new object of a kind with its defaults, its automatic name and its place beside
     // the ad unit; null for a kind that cannot be inserted.
     AdObj *NewPlacedObject(int nType);
-    // Hands the object to its kind's dialog and shows it; IDOK or IDCANCEL.
-    int RunPropertyDialog(AdObj *pObj);
+    // Hands the object to its kind's dialog and shows it; IDOK or IDCANCEL, and in
+    // *pbChanged whether a confirmed dialog changed the object.
+    int RunPropertyDialog(AdObj *pObj, bool *pbChanged = nullptr);
     // A kind's property dialog, made on its first use and kept: making and destroying the
     // window each time cost more than the edit itself, and the dialog's OK is an edit the
     // canvas should answer as quickly as a drag. Null for a kind without one.
@@ -44,4 +45,7 @@ private:
 
     TemplateHost *m_pHost;
     std::map<int, std::unique_ptr<ObjectDialog>> m_propertyDialogs;
+    // Dialogs running now; a DPI change meanwhile drops the kept ones once none runs.
+    int m_nRunning = 0;
+    bool m_bForgetWhenIdle = false;
 };

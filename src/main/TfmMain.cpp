@@ -252,9 +252,13 @@ void TfmMain::RefreshViewsEdited(const AdObj *pEdited, const RECT *prcWasShown)
     // A fitting zoom follows the template's size (a new format, an object further out).
     m_zoom.Refit();
     if (FAdEdit) {
+        RECT rcBefore, rcAfter;
+        GetClientRect(FAdEdit->GetHandle(), &rcBefore);
         // A changed scroll position repaints the whole view here.
         FAdEdit->UpdateScrollBars();
-        if (pEdited)
+        GetClientRect(FAdEdit->GetHandle(), &rcAfter);
+        // A scroll bar that came or went moved the view's edges (its focus rectangle) too.
+        if (pEdited && EqualRect(&rcBefore, &rcAfter))
             FAdEdit->RepaintEdited(*pEdited, prcWasShown);
         else
             FAdEdit->Refresh();

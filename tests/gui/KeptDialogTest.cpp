@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "AdTemplate/Pictra.h"
+#include "PixelCanvas.h"
+#include "TestSupport.h"
 #include "dialog/DialogBase.h"
 #include "dialog/ObjectDialog.h"
 
@@ -92,6 +95,93 @@ TEST_F(ObjectCommandsTest, AMoveToAnotherDpiLetsGoOfTheKeptDialogs)
     Command(IDC_BTNDETAIL, BN_CLICKED);
     DialogBase::SetShownHook(pfnOld);
 
+    ASSERT_EQ(2u, s_runs.size());
+    EXPECT_FALSE(IsWindow(s_runs[0].hDialog));
+    EXPECT_NE(s_runs[0].hDialog, s_runs[1].hDialog);
+}
+
+namespace {
+
+// Ends a run as a person closing with the title bar would, the focus left in the field of
+// nFocusId; a later run notes the size the dialog shows and cancels.
+int s_nFocusId = 0, s_nWidthShown = -1, s_nHeightShown = -1, s_nRuns = 0;
+void LeaveFocusInFieldThenClose(DialogBase *pDialog)
+{
+    HWND hDlg = pDialog->GetHandle();
+    if (s_nRuns++ == 0) {
+        SetFocus(GetDlgItem(hDlg, s_nFocusId));
+        SendMessageA(hDlg, WM_CLOSE, 0, 0);
+        return;
+    }
+    BOOL bRead = FALSE;
+    s_nWidthShown = static_cast<int>(GetDlgItemInt(hDlg, IDC_PROP_WIDTH, &bRead, TRUE));
+    s_nHeightShown = static_cast<int>(GetDlgItemInt(hDlg, IDC_PROP_HEIGHT, &bRead, TRUE));
+    pDialog->EndModal(IDCANCEL);
+}
+
+HWND s_hOwner = nullptr;
+bool s_bAliveAfterDpiChange = false;
+void ChangeDpiWhileShown(DialogBase *pDialog)
+{
+    RECT rcWindow;
+    GetWindowRect(s_hOwner, &rcWindow);
+    SendMessageA(s_hOwner, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&rcWindow));
+    s_bAliveAfterDpiChange = IsWindow(pDialog->GetHandle()) != FALSE;
+    s_runs.push_back(DialogRun{pDialog->GetHandle()});
+    pDialog->EndModal(IDCANCEL);
+}
+
+}  // namespace
+
+// The text's and the picture's dialogs fit the size fields to the text or the picture when
+// the user leaves the text or file field. Showing a kept dialog gives the focus back to the
+// field the last run ended in, and moving it on to the first control is no such leaving:
+// the size shown stays the object's.
+TEST_F(ObjectCommandsTest, ARunAgainShowsTheObjectsOwnSizeWhereverTheLastRunLeftTheFocus)
+{
+    const std::string picture = testsupport::MakeScratchFolder("kept_dialog") + "grey.bmp";
+    ASSERT_TRUE(WriteBmp(picture, 30, 20, [](int, int) { return RGB(128, 128, 128); }));
+    auto *pText = new AdText;
+    pText->SetName("Wide text");
+    auto *pPicture = new Pictra;
+    pPicture->SetName("Large box");
+    pPicture->SetFile(picture.c_str());
+    const struct {
+        AdObj *pObj;
+        int nFocusId;
+    } cases[] = {{pText, IDC_TEXT_TEXT}, {pPicture, IDC_PROP_FILE}};
+    const RECT rc = {20, 20, 220, 70};  // larger than the text or the picture needs
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pObj->GetName());
+        c.pObj->SetPos(&rc);
+        ASSERT_TRUE(Tpl()->Add(c.pObj));
+        m_pForm->FillObjectList();
+        Tpl()->SetCurrent(c.pObj);
+        s_nFocusId = c.nFocusId;
+        s_nRuns = 0;
+        const DialogBase::ShownHook pfnOld = DialogBase::SetShownHook(&LeaveFocusInFieldThenClose);
+        Command(IDC_BTNDETAIL, BN_CLICKED);
+        Command(IDC_BTNDETAIL, BN_CLICKED);
+        DialogBase::SetShownHook(pfnOld);
+        EXPECT_EQ(2, s_nRuns);
+        EXPECT_EQ(200, s_nWidthShown);
+        EXPECT_EQ(50, s_nHeightShown);
+    }
+}
+
+// A screen of another DPI while a dialog runs: the dialog must live until its run ends, and
+// only the next Details makes it anew.
+TEST_F(ObjectCommandsTest, ADpiChangeDuringARunLetsGoOfTheDialogOnlyAfterIt)
+{
+    Tpl()->SetCurrent(AddFrame({10, 10, 60, 40}));
+    s_runs.clear();
+    s_hOwner = Main();
+    DialogBase::ShownHook pfnOld = DialogBase::SetShownHook(&ChangeDpiWhileShown);
+    Command(IDC_BTNDETAIL, BN_CLICKED);
+    EXPECT_TRUE(s_bAliveAfterDpiChange);
+    DialogBase::SetShownHook(&LookThenCancel);
+    Command(IDC_BTNDETAIL, BN_CLICKED);
+    DialogBase::SetShownHook(pfnOld);
     ASSERT_EQ(2u, s_runs.size());
     EXPECT_FALSE(IsWindow(s_runs[0].hDialog));
     EXPECT_NE(s_runs[0].hDialog, s_runs[1].hDialog);

@@ -66,3 +66,40 @@ TEST_F(PartialRepaintTest, NudgesAndADialogsOkLeaveNoTraceOfWhereTheObjectWas)
     }
     DialogBase::SetShownHook(pfnOld);
 }
+
+namespace {
+
+bool HorizontalBarShown(HWND hWnd)
+{
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetScrollBarInfo(hWnd, OBJID_HSCROLL, &info) &&
+           !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+}  // namespace
+
+// A nudge that takes an object beyond the view makes a scroll bar appear, and one that
+// brings it back takes the bar away: the view's height changes with it, and with it the
+// place of the focus rectangle's lower edge, which no object's place covers.
+TEST_F(PartialRepaintTest, ANudgeThatMakesAScrollBarComeOrGoRepaintsTheWholeView)
+{
+    AdObj *pFrame = AddFrame({40, 150, 160, 230});
+    Tpl()->SetCurrent(pFrame);
+    m_pForm->RefreshViews();
+    SetFocus(Canvas());
+    ASSERT_FALSE(HorizontalBarShown(Canvas()));
+    const struct {
+        const char *what;
+        UINT nKey;
+        bool bBarAfter;
+    } moves[] = {{"the bar comes", VK_RIGHT, true}, {"the bar goes", VK_LEFT, false}};
+    for (const auto &move : moves) {
+        SetModifiers(false, true);
+        for (int i = 0; i < 400 && HorizontalBarShown(Canvas()) != move.bBarAfter; ++i)
+            SendMessageA(Canvas(), WM_KEYDOWN, move.nKey, 0);
+        SetModifiers(false, false);
+        ASSERT_EQ(move.bBarAfter, HorizontalBarShown(Canvas())) << move.what;
+        ExpectShownAsWhole(move.what);
+    }
+}

@@ -72,6 +72,9 @@ TEST_F(PictureDraw, ItsDrawnBoundsAreItsOwnSizeOnceDrawn)
     m_image.m_rcPos = {10, 15, 60, 45};
     ASSERT_TRUE(GetDrawnBounds(m_image, &rc));
     EXPECT_TRUE(EqualRect(&rc, &m_image.m_rcPos));
+    // Rewritten since: the next paint decodes it anew, at a size not known yet.
+    ASSERT_TRUE(WriteBmp(m_strFile, 70, 50, Green));
+    EXPECT_FALSE(GetDrawnBounds(m_image, &rc));
 }
 
 TEST_F(PictureDraw, PaintsOverItsOutline)
