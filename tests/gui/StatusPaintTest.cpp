@@ -1,6 +1,5 @@
 // A drag step changes the status bar's pointer and object parts besides the canvas. The status
-// bar would paint itself at once for each part; its paint waits for the window's next one and
-// then shows both texts in one go.
+// bar would paint itself at once for each part; the step paints it once, after both.
 #include "ObjectCommandsFixture.h"
 
 #include <commctrl.h>
@@ -23,7 +22,7 @@ LRESULT CALLBACK CountPaints(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, 
 
 }  // namespace
 
-TEST_F(ObjectCommandsTest, ADragStepPaintsTheStatusBarOnceAtTheNextPaint)
+TEST_F(ObjectCommandsTest, ADragStepPaintsTheStatusBarOnceAfterBothParts)
 {
     AdObj *pFrame = AddFrame({40, 150, 160, 230});
     HWND hStatus = Ctl(IDC_STATUSBAR);
@@ -37,10 +36,8 @@ TEST_F(ObjectCommandsTest, ADragStepPaintsTheStatusBarOnceAtTheNextPaint)
 
     SendMessageA(Canvas(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptPress.x + 7, ptPress.y + 3));
     EXPECT_EQ(47, pFrame->GetPos()->left) << "the drag did not move the frame";
-    EXPECT_EQ(0, s_nPaints) << "painted while the drag step set its texts";
-    EXPECT_TRUE(GetUpdateRect(hStatus, nullptr, FALSE)) << "nothing left to paint";
-    UpdateWindow(hStatus);
-    EXPECT_EQ(1, s_nPaints);
+    EXPECT_EQ(1, s_nPaints) << "a paint per part, or none before the step ended";
+    EXPECT_FALSE(GetUpdateRect(hStatus, nullptr, FALSE)) << "left to paint later";
     EXPECT_FALSE(CaptureClient(hStatus)->SameAs(*before)) << "the new texts are not shown";
     const StatusLine &status = m_pForm->GetStatusLine();
     EXPECT_EQ("Pointer: 107, 193", status.GetPartText(StatusLine::PART_POINTER));
