@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "canvas/DoubleBuffer.h"
+#include "canvas/CanvasWindow.h"
 #include "misc/GdiScope.h"
 #include "misc/WinUtil.h"
 
@@ -173,15 +173,12 @@ LRESULT CALLBACK LogoWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hDC = BeginPaint(hWnd, &ps);
-        RECT rc;
-        GetClientRect(hWnd, &rc);
-        canvas::DoubleBuffer buffer(hDC, rc.right, rc.bottom);
-        FillRect(buffer.Get(), &rc, GetSysColorBrush(COLOR_BTNFACE));
-        DrawLogoToFit(buffer.Get(), rc.right);
-        buffer.Flush();
-        EndPaint(hWnd, &ps);
+        // The logo paints seldom: its buffer is not kept between paints.
+        canvas::PaintBuffer buffer;
+        canvas::PaintWholeClient(hWnd, &buffer, [](HDC hDC, const RECT &rc) {
+            FillRect(hDC, &rc, GetSysColorBrush(COLOR_BTNFACE));
+            DrawLogoToFit(hDC, rc.right);
+        });
         return 0;
     }
     case WM_ERASEBKGND: return 1;

@@ -74,6 +74,8 @@ private:
     void Remove(EntryMap::iterator it);
     bool MakeRoom(long long nBytes);
     bool DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC hDC, const Target &at);
+    // Keeps a newly decoded (or undrawable) file as the most recently drawn.
+    Entry &Remember(const char *szFile, Entry fresh);
     enum class Decoded { Drawn, Undrawable, NotTried };
     Decoded DecodeIntoBitmap(PictureLibrary *pUtil, const char *szFile, const FileHold &hold,
                              HDC hLike, Entry *pEntry);
@@ -167,9 +169,7 @@ bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC 
         return false;  // busy: nothing is remembered, so the next paint tries again
     const Decoded decoded = DecodeIntoBitmap(pUtil, szFile, hold, hDC, &fresh);
     if (decoded != Decoded::NotTried) {
-        fresh.nLastUse = ++m_nClock;
-        m_nBytes += fresh.KeptBytes();
-        Entry &kept = m_entries[szFile] = fresh;
+        Entry &kept = Remember(szFile, fresh);
         return decoded == Decoded::Drawn && DrawEntry(pUtil, szFile, kept, hDC, at);
     }
     const PictureRecording recording(pUtil, szFile);
@@ -183,13 +183,18 @@ bool PictureCache::DrawFirstTime(PictureLibrary *pUtil, const char *szFile, HDC 
     }
     // An undrawable file stays remembered too (it holds no pixels), so that it is not
     // decoded on every paint.
-    fresh.nLastUse = ++m_nClock;
-    m_nBytes += fresh.KeptBytes();
-    Entry &kept = m_entries[szFile] = fresh;
+    Entry &kept = Remember(szFile, fresh);
     if (!kept.hBitmap)
         return PutRecording(hDC, at, recording);
     // Copying the new bitmap costs less than playing the recording a second time.
     return DrawEntry(pUtil, szFile, kept, hDC, at);
+}
+
+Entry &PictureCache::Remember(const char *szFile, Entry fresh)
+{
+    fresh.nLastUse = ++m_nClock;
+    m_nBytes += fresh.KeptBytes();
+    return m_entries[szFile] = fresh;
 }
 
 // A picture whose header names its size is drawn by the library straight into a bitmap of
