@@ -7,7 +7,9 @@
 #         layout-check: the code page with Tools > Check Layout's window open beside it;
 #         responsive: Tools > Responsive Code with two samples as the last set;
 #         context-menu: the canvas's context menu from Shift+F10 at the next object;
-#         view-menu: the View menu open with its first zoom item under the mouse.
+#         view-menu: the View menu open with its first zoom item under the mouse;
+#         details-again: the current object's dialog opened with Enter a second time, after
+#         a first run left with Tab and Alt+C (the dialog is kept between runs).
 # With ORNAMO_SHOT_DPI set (120, 144, 192, ...), the screen has that DPI: Wine has one DPI
 # for the whole system, so each DPI gets a Wine prefix of its own (wineprefix-shot-<dpi>).
 # ORNAMO_SHOT_ZOOM (a percentage or Fit) starts the canvases at that zoom.
@@ -85,6 +87,12 @@ case "$page" in
     xdotool mousemove $((width / 2)) $((height - 100)) click 1
     sleep 0.5
     xdotool key --delay 200 Tab shift+F10
+    sleep 1
+    ;;
+  details-again)
+    xdotool mousemove $((width / 2)) $((height - 100)) click 1
+    sleep 0.5
+    xdotool key --delay 300 Tab Return Tab Tab alt+c Return
     sleep 1
     ;;
   file-menu) xdotool key --delay 200 alt+f; sleep 1 ;;
