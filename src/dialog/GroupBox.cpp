@@ -1,6 +1,7 @@
 #include "dialog/GroupBox.h"
 
 #include <commctrl.h>
+#include "misc/Subclass.h"
 
 namespace groupbox {
 
@@ -39,9 +40,8 @@ LRESULT CALLBACK GroupBoxProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
         if (!(reinterpret_cast<WINDOWPOS *>(lParam)->flags & SWP_NOMOVE))
             InvalidateRect(hWnd, nullptr, TRUE);
         break;
-    case WM_NCDESTROY: RemoveWindowSubclass(hWnd, GroupBoxProc, kSubclassId); break;
     }
-    return DefSubclassProc(hWnd, uMsg, wParam, lParam);
+    return subclass::CallNext(hWnd, uMsg, wParam, lParam);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ LRESULT CALLBACK GroupBoxProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 void PaintInteriorItself(HWND hGroupBox)
 {
     if (hGroupBox)
-        SetWindowSubclass(hGroupBox, GroupBoxProc, kSubclassId, 0);
+        subclass::Attach(hGroupBox, GroupBoxProc, kSubclassId, 0);
 }
 
 }  // namespace groupbox

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "dialog/DialogFields.h"
+#include "misc/Subclass.h"
 
 namespace intedit {
 
@@ -23,13 +24,15 @@ struct Range {
     }
 };
 
-// The range also hangs on a window property: MinGW's import library lacks
-// GetWindowSubclass, and the spin button's notifications arrive at the dialog, not the edit.
-const char kRangeProperty[] = "OrnamoIntRange";
+LRESULT CALLBACK EditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR dwData);
 
+// The spin button's notifications arrive at the dialog, which finds the range through the
+// edit.
 Range *GetRange(HWND hEdit)
 {
-    return static_cast<Range *>(GetPropA(hEdit, kRangeProperty));
+    DWORD_PTR dwData = 0;
+    return subclass::DataOf(hEdit, EditProc, &dwData) ? reinterpret_cast<Range *>(dwData) : nullptr;
 }
 
 bool IsAcceptedChar(WPARAM ch)
@@ -76,20 +79,20 @@ LRESULT CALLBACK EditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam, U
         break;
     case WM_GETDLGCODE:
         // The arrow keys are the field's own, not the dialog's focus moves.
-        return DefSubclassProc(hEdit, uMsg, wParam, lParam) | DLGC_WANTARROWS;
+        return subclass::CallNext(hEdit, uMsg, wParam, lParam) | DLGC_WANTARROWS;
     case WM_KILLFOCUS: ClampOnLeave(hEdit, *pRange); break;
     case WM_ENABLE:
         // A disabled field's spin button must not step it either.
         if (pRange->hSpin)
             EnableWindow(pRange->hSpin, static_cast<BOOL>(wParam));
         break;
-    case WM_NCDESTROY:
-        RemovePropA(hEdit, kRangeProperty);
-        RemoveWindowSubclass(hEdit, EditProc, kSubclassId);
+    case WM_NCDESTROY: {
+        const LRESULT nResult = subclass::CallNext(hEdit, uMsg, wParam, lParam);
         delete pRange;
-        break;
+        return nResult;
     }
-    return DefSubclassProc(hEdit, uMsg, wParam, lParam);
+    }
+    return subclass::CallNext(hEdit, uMsg, wParam, lParam);
 }
 
 }  // namespace
@@ -100,12 +103,7 @@ bool Attach(HWND hDlg, int nEditId, int nMin, int nMax)
     if (!hEdit || GetRange(hEdit))
         return false;
     Range *pRange = new Range{nMin, nMax, nullptr};
-    if (!SetPropA(hEdit, kRangeProperty, pRange)) {
-        delete pRange;
-        return false;
-    }
-    if (!SetWindowSubclass(hEdit, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(pRange))) {
-        RemovePropA(hEdit, kRangeProperty);
+    if (!subclass::Attach(hEdit, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(pRange))) {
         delete pRange;
         return false;
     }

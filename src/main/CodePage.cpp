@@ -16,6 +16,7 @@
 #include "misc/Dpi.h"
 #include "misc/WinUtil.h"
 #include "resource.h"
+#include "misc/Subclass.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ void CodePage::Setup()
                                   "Fixedsys"));
     SendMessageA(hCode, WM_SETFONT, reinterpret_cast<WPARAM>(m_hCodeFont.Get()), FALSE);
     SendMessageA(hCode, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(hCode, CodeBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    subclass::Attach(hCode, CodeBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     for (int i = 0; i < AD_ID_FIELD_COUNT; ++i)
-        SetWindowSubclass(Control(kIdEditIds[i]), IdEditProc, i, reinterpret_cast<DWORD_PTR>(this));
+        subclass::Attach(Control(kIdEditIds[i]), IdEditProc, i, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // Whoever reads the code box (a copy, a test, an accessibility tool) reads the latest code,
@@ -72,9 +73,8 @@ LRESULT CALLBACK CodePage::CodeBoxProc(HWND hWnd, UINT msg, WPARAM wParam, LPARA
     case EM_LINEINDEX:
     case EM_GETHANDLE:
     case EM_SETSEL: self->BringCodeBoxUpToDate(); break;
-    case WM_NCDESTROY: RemoveWindowSubclass(hWnd, CodeBoxProc, uIdSubclass); break;
     }
-    return DefSubclassProc(hWnd, msg, wParam, lParam);
+    return subclass::CallNext(hWnd, msg, wParam, lParam);
 }
 
 LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam,
@@ -83,7 +83,7 @@ LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
     auto *self = reinterpret_cast<CodePage *>(dwRefData);
     switch (msg) {
     case WM_KILLFOCUS: {
-        LRESULT nResult = DefSubclassProc(hWnd, msg, wParam, lParam);
+        LRESULT nResult = subclass::CallNext(hWnd, msg, wParam, lParam);
         // Only a move to another control of this window is leaving the field: a message
         // box, a dialog or another program taking the focus is not.
         HWND hNewFocus = reinterpret_cast<HWND>(wParam);
@@ -98,9 +98,8 @@ LRESULT CALLBACK CodePage::IdEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
         if (uIdSubclass < AD_ID_FIELD_COUNT)
             self->m_bIdKnown[uIdSubclass] = false;
         break;
-    case WM_NCDESTROY: RemoveWindowSubclass(hWnd, IdEditProc, uIdSubclass); break;
     }
-    return DefSubclassProc(hWnd, msg, wParam, lParam);
+    return subclass::CallNext(hWnd, msg, wParam, lParam);
 }
 
 void CodePage::ShowCode()

@@ -6,6 +6,7 @@
 #include "AdTemplate/AdObj.h"
 #include "misc/Dpi.h"
 #include "misc/GdiScope.h"
+#include "misc/Subclass.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ LRESULT CALLBACK PaintLaterProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
 {
     if (msg == WM_PAINT && !wParam && s_bSettingText)
         return 0;  // still invalid: painted with the next paint of the window
-    if (msg == WM_NCDESTROY)
-        RemoveWindowSubclass(hWnd, PaintLaterProc, uIdSubclass);
-    return DefSubclassProc(hWnd, msg, wParam, lParam);
+    return subclass::CallNext(hWnd, msg, wParam, lParam);
 }
 
 int TextWidth(HWND hWnd, const char *szText)
@@ -52,7 +51,7 @@ void StatusLine::Attach(HWND hStatusBar)
     for (std::string &part : m_parts)
         part.clear();
     if (hStatusBar)
-        SetWindowSubclass(hStatusBar, PaintLaterProc, 0, 0);
+        subclass::Attach(hStatusBar, PaintLaterProc, 0, 0);
     Layout();
 }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <vector>
+#include "misc/Subclass.h"
 
 namespace tabspaint {
 
@@ -69,16 +70,15 @@ LRESULT CALLBACK TabsProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UIN
             break;
         PaintPieces(hWnd);
         return 0;
-    case WM_NCDESTROY: RemoveWindowSubclass(hWnd, TabsProc, uIdSubclass); break;
     }
-    return DefSubclassProc(hWnd, msg, wParam, lParam);
+    return subclass::CallNext(hWnd, msg, wParam, lParam);
 }
 
 }  // namespace
 
 bool PaintOnlyWhatShows(HWND hTabs)
 {
-    return hTabs && SetWindowSubclass(hTabs, TabsProc, kSubclassId, 0);
+    return hTabs && subclass::Attach(hTabs, TabsProc, kSubclassId, 0);
 }
 
 }  // namespace tabspaint
