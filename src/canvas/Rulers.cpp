@@ -71,6 +71,13 @@ void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, int n
     // Every length below is at 96 DPI.
     const auto px = [nDpi](int n) { return dpi::Scale(n, nDpi); };
     const int axis = px(RULER_SIZE);
+    // A paint that shows neither strip (a drag step's, what a closed dialog uncovered)
+    // leaves them alone: their lines and labels run the view's whole length. Each strip's
+    // edge line lies just past it.
+    const RECT rcTopStrip = {0, 0, rcClient.right, axis + 1};
+    const RECT rcLeftStrip = {0, 0, axis + 1, rcClient.bottom};
+    if (!RectVisible(hDC, &rcTopStrip) && !RectVisible(hDC, &rcLeftStrip))
+        return;
     const HBRUSH hWhite = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RECT rcTop = {0, 0, rcClient.right, axis};
     RECT rcLeft = {0, 0, axis, rcClient.bottom};
