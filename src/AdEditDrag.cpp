@@ -199,11 +199,14 @@ bool AdEdit::GetShownExtent(const AdObj &obj, RECT *prc) const
 void AdEdit::RepaintEdited(const AdObj &obj, const RECT *prcWasShown)
 {
     RECT rcShown;
-    if (!prcWasShown || !GetShownExtent(obj, &rcShown)) {
-        Refresh();
-        return;
+    if (prcWasShown && GetShownExtent(obj, &rcShown)) {
+        InvalidateRect(m_hWnd, prcWasShown, FALSE);
+        InvalidateRect(m_hWnd, &rcShown, FALSE);
+    } else {
+        InvalidateRect(m_hWnd, nullptr, FALSE);
     }
-    InvalidateRect(m_hWnd, prcWasShown, FALSE);
-    InvalidateRect(m_hWnd, &rcShown, FALSE);
-    UpdateWindow(m_hWnd);
+    // One pass over the whole window: what the edit changed beside the view (the status
+    // bar's parts) paints with it, not in a pass of its own, and a fast drag shows both at
+    // every step rather than once the mouse rests.
+    RedrawWindow(GetAncestor(m_hWnd, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

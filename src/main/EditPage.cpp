@@ -97,10 +97,8 @@ void EditPage::OnObjectDragged(AdEdit *, AdObj *)
 {
     m_pChanges->NoteDragStep();
     m_pHost->SetModified(true, true);
+    // Painted with the view's repaint of this step, in one pass.
     ShowCurrentObject();
-    // The pointer's part and the object's, both changed by this step.
-    if (m_pStatus)
-        m_pStatus->PaintNow();
 }
 
 // A whole drag is one step, taken only when the object moved; a cancelled one is none and

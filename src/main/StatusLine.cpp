@@ -108,12 +108,6 @@ void StatusLine::ShowObject(const AdObj *pObj)
     SetPart(PART_OBJECT, pObj ? ObjectText(*pObj) : std::string());
 }
 
-void StatusLine::PaintNow()
-{
-    if (m_hStatusBar)
-        UpdateWindow(m_hStatusBar);
-}
-
 void StatusLine::ShowZoom(int nZoom, bool bFit)
 {
     SetPart(PART_ZOOM, ZoomText(nZoom, bFit));

@@ -26,9 +26,6 @@ public:
     // In template pixels; bOver false when the pointer left the canvases.
     void ShowPointer(bool bOver, POINT ptTemplate);
     void ShowObject(const AdObj *pObj);
-    // Paints the parts set since the last paint now, all in one go: a drag step shows its
-    // place at once, not only when the mouse rests.
-    void PaintNow();
     void ShowZoom(int nZoom, bool bFit);
     // A menu item's hint in place of the parts (null or empty: none); EndMenuHint brings
     // the parts back.

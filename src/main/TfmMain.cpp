@@ -251,6 +251,7 @@ void TfmMain::RefreshViewsEdited(const AdObj *pEdited, const RECT *prcWasShown)
         return;
     // A fitting zoom follows the template's size (a new format, an object further out).
     m_zoom.Refit();
+    bool bViewMoved = true;
     if (FAdEdit) {
         RECT rcBefore, rcAfter;
         GetClientRect(FAdEdit->GetHandle(), &rcBefore);
@@ -258,10 +259,7 @@ void TfmMain::RefreshViewsEdited(const AdObj *pEdited, const RECT *prcWasShown)
         FAdEdit->UpdateScrollBars();
         GetClientRect(FAdEdit->GetHandle(), &rcAfter);
         // A scroll bar that came or went moved the view's edges (its focus rectangle) too.
-        if (pEdited && EqualRect(&rcBefore, &rcAfter))
-            FAdEdit->RepaintEdited(*pEdited, prcWasShown);
-        else
-            FAdEdit->Refresh();
+        bViewMoved = !EqualRect(&rcBefore, &rcAfter);
     }
     if (FAdPreview) {
         FAdPreview->UpdateScrollBars();
@@ -273,6 +271,13 @@ void TfmMain::RefreshViewsEdited(const AdObj *pEdited, const RECT *prcWasShown)
     m_codePage.IdEdits().Show();
     m_editPage.ShowAdFormat();
     m_editPage.ShowCurrentObject();
+    // Last: an edit of one object paints the views changed above in the same pass.
+    if (FAdEdit) {
+        if (pEdited && !bViewMoved)
+            FAdEdit->RepaintEdited(*pEdited, prcWasShown);
+        else
+            FAdEdit->Refresh();
+    }
 }
 
 void TfmMain::UpdateCaption()
