@@ -179,6 +179,8 @@ def install(wine, setup):
     code, out = wine.run(['wine', setup, '/S'])
     if code != 0:
         raise TestFailure(f'the silent install ended with {code}: {out}')
+    # Whatever the setup left running writes before it is looked at.
+    wine.wait_until_idle()
 
 
 def uninstall(wine):

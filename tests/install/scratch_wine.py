@@ -83,9 +83,16 @@ class ScratchWine:
     def reg_values(self, key):
         """The values of a registry key as {name: data} ('' for the default value), or
         None when the key does not exist."""
-        code, out = self.run(['wine', 'reg', 'query', key])
-        if code != 0:
-            return None
+        # A query that failed for any other reason than the key's absence (a process that
+        # could not start on a loaded machine) is asked again: a key must not be reported
+        # missing when only the asking failed.
+        for attempt in range(3):
+            code, out = self.run(['wine', 'reg', 'query', key])
+            if code == 0:
+                break
+            if 'unable to find' in out.lower() or attempt == 2:
+                return None
+            time.sleep(0.5)
         values = {}
         for line in out.splitlines():
             match = re.match(r'^    (.*?)    (REG_\w+)    ?(.*)$', line)
