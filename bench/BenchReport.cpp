@@ -28,6 +28,7 @@ const Row kTimeRows[] = {
     {"undo (Edit > Undo of a nudge)", figure::kUndo},
     {"dialog OK (OK to views repainted)", figure::kDialogOk},
     {"dialog round trip (Details to repainted)", figure::kDialogTrip},
+    {"dialog Cancel (no change; to repainted)", figure::kDialogCancel},
     {"open (OpenTemplate to repainted)", figure::kOpen},
     {"  reading the file", figure::kRead},
     {"  decoding each picture once", figure::kDecode},
@@ -130,6 +131,7 @@ void PrintTable(const BenchRun &run)
     std::printf("process start to first painted window, median of %d starts:\n", run.nStarts);
     PrintSingle("  the main window (maximised, all painted)", run.firstPaintMs);
     PrintSingle("  a bare window with the same imports", run.bareFirstPaintMs);
+    PrintSingle("  the main window's controls alone", run.controlsFirstPaintMs);
 }
 
 // A template's figure by its name in the run.
@@ -194,6 +196,28 @@ void PrintRatios(const BenchRun &run)
     }
 }
 
+// What the window system asks before the program does anything, beside the ratios it weighs
+// on: closing a dialog that changed nothing, and a window of the program's controls.
+void PrintWindowSystemShare(const BenchRun &run)
+{
+    std::printf("\nThe window system's share (for reading; no limit)                 ratio\n");
+    for (size_t i = 0; i < run.templates.size(); ++i) {
+        const double cancel = FigureOf(run, i, figure::kDialogCancel);
+        const double drag = FigureOf(run, i, figure::kDragMove);
+        std::printf(
+            "%-58s",
+            (std::string(run.templates[i].spec.szName) + ": dialog Cancel / drag step").c_str());
+        PrintCell(cancel < 0 || drag <= 0 ? -1 : cancel / drag, "%9.2f");
+        std::printf("\n");
+    }
+    std::printf("%-58s", "controls alone / bare window");
+    PrintCell(run.controlsFirstPaintMs < 0 || run.bareFirstPaintMs <= 0
+                  ? -1
+                  : run.controlsFirstPaintMs / run.bareFirstPaintMs,
+              "%9.2f");
+    std::printf("\n");
+}
+
 void PrintFrames(const BenchRun &run)
 {
     std::printf("\n");
@@ -218,6 +242,7 @@ void PrintReport(const BenchRun &run)
                 run.bQuick ? " (quick run: fewer repeats)" : "");
     PrintTable(run);
     PrintRatios(run);
+    PrintWindowSystemShare(run);
     PrintFrames(run);
     std::printf(
         "\nEach figure is the median of at least three calls (one in a quick run), more\n"
@@ -231,6 +256,7 @@ void PrintReport(const BenchRun &run)
         "    nudge, each followed by an untimed redo.\n"
         "  dialog OK: the picture's dialog, its left moved a pixel, from BN_CLICKED of OK to\n"
         "    every window repainted; the round trip adds opening the dialog from Details.\n"
+        "    dialog Cancel: the same dialog's Cancel with nothing changed, to repainted.\n"
         "  open: TfmMain::OpenTemplate, after New, to every window repainted; its parts:\n"
         "    AdSenseTemplate::Open alone, the library drawing each picture file once, and\n"
         "    the full redraw above.\n"
@@ -239,7 +265,9 @@ void PrintReport(const BenchRun &run)
         "  peak memory: PeakPagefileUsage at the end less PrivateUsage before the first open\n"
         "    (MB of 1,000,000 bytes).\n"
         "  first painted window: process creation to the window shown and painted, children\n"
-        "    included, each program in a new process.\n");
+        "    included, each program in a new process. The controls alone: the menu, the\n"
+        "    three pages from the program's dialog templates, tabs, status bar and buttons,\n"
+        "    laid out and painted, without settings, canvases, image library or template.\n");
 }
 
 }  // namespace bench

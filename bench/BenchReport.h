@@ -26,6 +26,8 @@ struct BenchRun {
     int nStarts = 0;
     double firstPaintMs = -1;
     double bareFirstPaintMs = -1;
+    // A window of the main window's controls alone, without the program's own work.
+    double controlsFirstPaintMs = -1;
 };
 
 // The table, the ratios each with its limit and PASS or FAIL, and how many edits of each

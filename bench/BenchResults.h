@@ -18,6 +18,7 @@ const char *const kNudge = "nudge";
 const char *const kUndo = "undo";
 const char *const kDialogOk = "dialog_ok";
 const char *const kDialogTrip = "dialog_trip";
+const char *const kDialogCancel = "dialog_cancel";
 const char *const kOpen = "open";
 const char *const kRead = "read";
 const char *const kDecode = "decode";

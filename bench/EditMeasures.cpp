@@ -174,52 +174,62 @@ bool Undos(MainWindowSession &session, const Effort &effort, double *pMs)
 }
 
 // What the dialog hook does as soon as a dialog shows: moves the object a pixel and presses
-// OK, noting when.
+// OK, or presses Cancel having changed nothing, noting when.
 struct DialogPress {
+    bool bCancel = false;
     int nShift = 1;
-    double tOk = 0;
+    double tPressed = 0;
     bool bRefused = false;
 };
 DialogPress s_press;
 
-void PressOkAtOnce(DialogBase *pDialog)
+void PressAtOnce(DialogBase *pDialog)
 {
     HWND hDlg = pDialog->GetHandle();
-    BOOL bRead = FALSE;
-    const int nLeft = static_cast<int>(GetDlgItemInt(hDlg, IDC_PROP_LEFT, &bRead, TRUE));
-    SetDlgItemInt(hDlg, IDC_PROP_LEFT, static_cast<UINT>(nLeft + s_press.nShift), TRUE);
-    s_press.nShift = -s_press.nShift;
-    s_press.tOk = Now();
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_PROP_OK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(hDlg, IDC_PROP_OK)));
+    const int nButton = s_press.bCancel ? IDC_PROP_CANCEL : IDC_PROP_OK;
+    BOOL bRead = TRUE;
+    if (!s_press.bCancel) {
+        const int nLeft = static_cast<int>(GetDlgItemInt(hDlg, IDC_PROP_LEFT, &bRead, TRUE));
+        SetDlgItemInt(hDlg, IDC_PROP_LEFT, static_cast<UINT>(nLeft + s_press.nShift), TRUE);
+        s_press.nShift = -s_press.nShift;
+    }
+    s_press.tPressed = Now();
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nButton)));
     // A refused OK would leave the dialog waiting for a person.
-    if (!bRead || pDialog->GetModalResult() != IDOK) {
+    if (!bRead || (!s_press.bCancel && pDialog->GetModalResult() != IDOK)) {
         s_press.bRefused = true;
         pDialog->EndModal(IDCANCEL);
     }
 }
 
-bool DialogOks(MainWindowSession &session, const Effort &effort, double *pOkMs, double *pTripMs)
+// The picture's dialog run from Details again and again, timed from the press of its button
+// (and, for the round trip, from Details) to every window repainted.
+bool DialogRuns(MainWindowSession &session, const Effort &effort, bool bCancel, double *pPressMs,
+                double *pTripMs)
 {
     Grip grip;
     if (!TakeFirstPicture(session, &grip))
         return false;
     s_press = DialogPress();
-    const DialogBase::ShownHook pfnOld = DialogBase::SetShownHook(&PressOkAtOnce);
+    s_press.bCancel = bCancel;
+    const DialogBase::ShownHook pfnOld = DialogBase::SetShownHook(&PressAtOnce);
     std::vector<double> trips;
-    *pOkMs = MedianOf(
+    *pPressMs = MedianOf(
         [&] {
             const double tStart = Now();
             SendMessageA(session.Main(), WM_COMMAND, MAKEWPARAM(IDC_BTNDETAIL, BN_CLICKED), 0);
             session.Settle();
             const double tEnd = Now();
             trips.push_back(tEnd - tStart);
-            return tEnd - s_press.tOk;
+            return tEnd - s_press.tPressed;
         },
         effort);
     DialogBase::SetShownHook(pfnOld);
-    *pTripMs = Median(trips);
-    return (!s_press.bRefused && s_press.tOk > 0) || Fail("the picture's dialog refused its OK");
+    if (pTripMs)
+        *pTripMs = Median(trips);
+    return (!s_press.bRefused && s_press.tPressed > 0) ||
+           Fail("the picture's dialog refused its OK");
 }
 
 }  // namespace
@@ -233,7 +243,8 @@ bool MeasureEdits(MainWindowSession &session, const Effort &effort, Figures *pFi
            WholeDrags(session, effort, &f[figure::kDragWhole]) &&
            Nudges(session, effort, &f[figure::kNudge]) &&
            Undos(session, effort, &f[figure::kUndo]) &&
-           DialogOks(session, effort, &f[figure::kDialogOk], &f[figure::kDialogTrip]);
+           DialogRuns(session, effort, false, &f[figure::kDialogOk], &f[figure::kDialogTrip]) &&
+           DialogRuns(session, effort, true, &f[figure::kDialogCancel], nullptr);
 }
 
 }  // namespace bench

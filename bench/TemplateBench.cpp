@@ -82,22 +82,25 @@ bool WriteTemplates()
     return bWritten;
 }
 
-// The main window's start and the bare window's, in turn, so that a busier moment of the
-// machine weighs on both alike; one start of each before, since the first start after the
-// Wine server's own pays for loading what the next ones find ready.
-void MedianStarts(int nStarts, double *pMainMs, double *pBareMs)
+// The main window's start, the bare window's and the controls' alone, in turn, so that a
+// busier moment of the machine weighs on all alike; one start of each before, since the
+// first start after the Wine server's own pays for loading what the next ones find ready.
+void MedianStarts(int nStarts, double *pMainMs, double *pBareMs, double *pControlsMs)
 {
-    const char *const szExes[] = {"first_paint_bench.exe", "bare_window_bench.exe"};
-    std::vector<double> starts[2];
+    const char *const szExes[] = {"first_paint_bench.exe", "bare_window_bench.exe",
+                                  "controls_window_bench.exe"};
+    const int nExes = sizeof(szExes) / sizeof(szExes[0]);
+    std::vector<double> starts[nExes];
     for (int i = -1; i < nStarts; ++i)
-        for (int nExe = 0; nExe < 2; ++nExe) {
+        for (int nExe = 0; nExe < nExes; ++nExe) {
             const double ms =
                 Get(RunChild(szExes[nExe], "", "start", kChildTimeoutMs), figure::kFirstPaint);
             if (i >= 0 && ms >= 0)
                 starts[nExe].push_back(ms);
         }
-    *pMainMs = starts[0].empty() ? -1 : Median(starts[0]);
-    *pBareMs = starts[1].empty() ? -1 : Median(starts[1]);
+    double *const pMedians[nExes] = {pMainMs, pBareMs, pControlsMs};
+    for (int nExe = 0; nExe < nExes; ++nExe)
+        *pMedians[nExe] = starts[nExe].empty() ? -1 : Median(starts[nExe]);
 }
 
 int RunAll(bool bQuick)
@@ -129,7 +132,7 @@ int RunAll(bool bQuick)
 
     Progress("measuring", "starts");
     run.nStarts = bQuick ? kQuickStarts : kFullStarts;
-    MedianStarts(run.nStarts, &run.firstPaintMs, &run.bareFirstPaintMs);
+    MedianStarts(run.nStarts, &run.firstPaintMs, &run.bareFirstPaintMs, &run.controlsFirstPaintMs);
     Progress("done", "");
 
     for (const TemplateSpec &spec : kTemplates)

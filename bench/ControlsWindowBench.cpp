@@ -1,0 +1,112 @@
+// What the window system alone asks of the main window's start: process creation to a painted
+// window holding the program's menu, its three pages (from the program's own dialog
+// templates), a tab control, a status bar and two buttons, laid out over the maximised
+// window, and nothing of the program's own work (no settings, canvases, image library or
+// template). Written to the results file named as the one argument.
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shlobj.h>
+#include <stdlib.h>
+
+#include "ProcessClock.h"
+#include "resource.h"
+
+namespace {
+
+// The same libraries mapped at the start as for the program.
+void *const volatile g_imports[] = {
+    reinterpret_cast<void *>(&GetOpenFileNameA),
+    reinterpret_cast<void *>(&SHAddToRecentDocs),
+};
+
+const int kPageTemplates[] = {IDD_PAGE_EDIT, IDD_PAGE_PREVIEW, IDD_PAGE_CODE};
+const char *const kPageCaptions[] = {"Edit Template", "Preview", "Google AdSense Code"};
+const int kPages = 3;
+
+struct Frame {
+    HWND hTabs = nullptr;
+    HWND hStatus = nullptr;
+    HWND hHelp = nullptr;
+    HWND hExit = nullptr;
+    HWND hPages[kPages] = {};
+};
+Frame s_frame;
+
+INT_PTR CALLBACK PageProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+// The main window's arrangement in outline: buttons at the top right, the tabs below a
+// strip for the logo, the status bar at the bottom, the pages over the tabs' display area.
+void Layout(HWND hWnd)
+{
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    SendMessageA(s_frame.hStatus, WM_SIZE, 0, 0);
+    RECT rcStatus;
+    GetWindowRect(s_frame.hStatus, &rcStatus);
+    const int nBottom = rc.bottom - (rcStatus.bottom - rcStatus.top);
+    MoveWindow(s_frame.hHelp, rc.right - 260, 30, 110, 32, TRUE);
+    MoveWindow(s_frame.hExit, rc.right - 130, 30, 110, 32, TRUE);
+    MoveWindow(s_frame.hTabs, 4, 110, rc.right - 8, nBottom - 114, TRUE);
+    RECT rcPage = {4, 110, rc.right - 4, nBottom - 4};
+    TabCtrl_AdjustRect(s_frame.hTabs, FALSE, &rcPage);
+    for (HWND hPage : s_frame.hPages)
+        MoveWindow(hPage, rcPage.left, rcPage.top, rcPage.right - rcPage.left,
+                   rcPage.bottom - rcPage.top, TRUE);
+}
+
+HWND Child(HWND hParent, const char *szClass, const char *szText, DWORD dwStyle)
+{
+    return CreateWindowExA(0, szClass, szText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 0, 0,
+                           hParent, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+LRESULT CALLBACK FrameProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_SIZE && s_frame.hTabs)
+        Layout(hWnd);
+    return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
+{
+    if (__argc != 2 || !g_imports[0])
+        return 2;
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = FrameProc;
+    wc.hInstance = hInstance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = "OrnamoControlsWindow";
+    RegisterClassA(&wc);
+    HWND hWnd = CreateWindowExA(WS_EX_CONTROLPARENT, wc.lpszClassName, "Ornamo",
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                                LoadMenuA(hInstance, MAKEINTRESOURCEA(IDR_MAINMENU)), hInstance,
+                                nullptr);
+    if (!hWnd)
+        return 1;
+    for (int i = 0; i < kPages; ++i)
+        s_frame.hPages[i] = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(kPageTemplates[i]),
+                                               hWnd, PageProc, 0);
+    s_frame.hHelp = Child(hWnd, "BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP);
+    s_frame.hExit = Child(hWnd, "BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP);
+    s_frame.hStatus = Child(hWnd, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP);
+    s_frame.hTabs = Child(hWnd, WC_TABCONTROLA, "", WS_CLIPSIBLINGS | WS_TABSTOP);
+    for (int i = 0; i < kPages; ++i) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char *>(kPageCaptions[i]);
+        SendMessageA(s_frame.hTabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+        SetWindowPos(s_frame.hPages[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+    ShowWindow(s_frame.hPages[0], SW_SHOW);
+    return bench::ReportFirstPaint(hWnd, __argv[1]);
+}
