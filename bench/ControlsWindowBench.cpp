@@ -60,8 +60,8 @@ void Layout(HWND hWnd)
 
 HWND Child(HWND hParent, const char *szClass, const char *szText, DWORD dwStyle)
 {
-    return CreateWindowExA(0, szClass, szText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 0, 0,
-                           hParent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(0, szClass, szText, WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 0, 0, hParent,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
 LRESULT CALLBACK FrameProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -86,16 +86,15 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = "OrnamoControlsWindow";
     RegisterClassA(&wc);
-    HWND hWnd = CreateWindowExA(WS_EX_CONTROLPARENT, wc.lpszClassName, "Ornamo",
-                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                LoadMenuA(hInstance, MAKEINTRESOURCEA(IDR_MAINMENU)), hInstance,
-                                nullptr);
+    HWND hWnd = CreateWindowExA(
+        WS_EX_CONTROLPARENT, wc.lpszClassName, "Ornamo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+        LoadMenuA(hInstance, MAKEINTRESOURCEA(IDR_MAINMENU)), hInstance, nullptr);
     if (!hWnd)
         return 1;
     for (int i = 0; i < kPages; ++i)
-        s_frame.hPages[i] = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(kPageTemplates[i]),
-                                               hWnd, PageProc, 0);
+        s_frame.hPages[i] =
+            CreateDialogParamA(hInstance, MAKEINTRESOURCEA(kPageTemplates[i]), hWnd, PageProc, 0);
     s_frame.hHelp = Child(hWnd, "BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP);
     s_frame.hExit = Child(hWnd, "BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP);
     s_frame.hStatus = Child(hWnd, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP);

@@ -1,5 +1,7 @@
 #include "canvas/FrontLayer.h"
 
+#include <stdint.h>
+
 #include "misc/GdiScope.h"
 #include "misc/GdiUtil.h"
 
@@ -86,7 +88,7 @@ bool FrontLayer::Cover(HDC hDC, const RECT &rc, int nWidth, int nHeight, const S
     }
     RECT r;
     const RECT rcAll = {0, 0, m_nWidth, m_nHeight};
-    if (!IntersectRect(&r, &rc, &rcAll))
+    if (!IntersectRect(&r, &rc, &rcAll) || !ShrinkToDrawn(&r))
         return true;
     gdi::MemoryDC memDC(hDC);
     if (!memDC.Get())
@@ -106,6 +108,32 @@ bool FrontLayer::Cover(HDC hDC, const RECT &rc, int nWidth, int nHeight, const S
                 pBelow[i + c] = Lay(pBelow[i + c], pWhite[i + c], pBlack[i + c]);
     }
     return BitBlt(hDC, r.left, r.top, w, h, memDC.Get(), r.left, r.top, SRCCOPY) != FALSE;
+}
+
+// Narrows *prc to where an object in front drew: elsewhere the layer is white over white and
+// black over black, and what lies below shows unchanged. A drag up to a neighbour then
+// blends the strip where the two meet, not the dragged object's whole area (sixteen times
+// larger at 400 %). False when nothing in front drew inside *prc.
+bool FrontLayer::ShrinkToDrawn(RECT *prc) const
+{
+    const auto *pWhite = reinterpret_cast<const uint32_t *>(m_onWhite.pBits);
+    const auto *pBlack = reinterpret_cast<const uint32_t *>(m_onBlack.pBits);
+    RECT rcDrawn = {prc->right, prc->bottom, prc->left, prc->top};
+    for (int y = prc->top; y < prc->bottom; ++y) {
+        const size_t nRow = static_cast<size_t>(y) * static_cast<size_t>(m_nWidth);
+        for (int x = prc->left; x < prc->right; ++x) {
+            if ((pWhite[nRow + x] & 0xFFFFFF) == 0xFFFFFF && (pBlack[nRow + x] & 0xFFFFFF) == 0)
+                continue;
+            rcDrawn.left = x < rcDrawn.left ? x : rcDrawn.left;
+            rcDrawn.right = x + 1 > rcDrawn.right ? x + 1 : rcDrawn.right;
+            rcDrawn.top = y < rcDrawn.top ? y : rcDrawn.top;
+            rcDrawn.bottom = y + 1;
+        }
+    }
+    if (rcDrawn.left >= rcDrawn.right)
+        return false;
+    *prc = rcDrawn;
+    return true;
 }
 
 void FrontLayer::Forget()

@@ -37,6 +37,7 @@ private:
     };
     bool Make(HDC hDC, int nWidth, int nHeight);
     bool Draw(HDC hDC, const DrawFront &drawFront);
+    bool ShrinkToDrawn(RECT *prc) const;
     void Free();
 
     Layer m_onWhite, m_onBlack, m_work;

@@ -211,3 +211,23 @@ TEST_F(Scene, ObjectsInFrontOfADraggedOneComeFromTheirKeptLayerAsAFullPaintDraws
     EXPECT_EQ(ShownAt(320, 230), kGreen) << "F2, in front, over F1";
     EXPECT_EQ(ShownAt(280, 185), RGB(255, 255, 0)) << "the text over F1";
 }
+
+// Where the objects in front drew is found from the two drawings of their layer: a white one
+// differs only over black, a black one only over white, and both must still cover.
+TEST_F(Scene, WhiteAndBlackObjectsInFrontCoverADraggedOne)
+{
+    m_pF2->m_crBack = m_pF2->m_crLine = RGB(255, 255, 255);
+    m_pF2->UpdateBrush();
+    m_pMoving->m_crBack = m_pMoving->m_crLine = RGB(0, 0, 0);
+    m_pMoving->UpdateBrush();
+    m_pEdit->SetSnapping(false);
+    m_tpl.SetCurrent(m_pF1);
+    m_pEdit->Refresh();
+    Press(150, 200);
+    MoveTo(330, 200);  // F1 now reaches under F2 (white) and M (black)
+    EXPECT_EQ(ShownAt(320, 200), RGB(255, 255, 255)) << "the white F2 over F1";
+    MoveTo(490, 180);
+    EXPECT_EQ(ShownAt(520, 190), RGB(0, 0, 0)) << "the black M over F1";
+    EXPECT_EQ(ShownAt(460, 190), kRed) << "F1 itself beside M";
+    Release(490, 180);
+}
