@@ -30,8 +30,12 @@ protected:
         const POINT p = {300, 50};
         SendMessageA(Canvas(), WM_LBUTTONDOWN, MK_LBUTTON, ClientAt(p));
         SendMessageA(Canvas(), WM_MOUSEMOVE, MK_LBUTTON, ClientAt(p, sx));
-        if (bRelease)
-            SendMessageA(Canvas(), WM_LBUTTONUP, 0, ClientAt(p, sx));
+        // No pumping while the button is held: a window of another suite mapping under the
+        // real pointer turns into a mouse move for the canvas holding the capture, which would
+        // drag the ad unit to wherever the pointer is.
+        if (!bRelease)
+            return;
+        SendMessageA(Canvas(), WM_LBUTTONUP, 0, ClientAt(p, sx));
         testsupport::PumpMessages();
     }
 };
