@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include "ProcessClock.h"
+#include "dialog/ColorPanel.h"
 #include "resource.h"
 
 namespace {
@@ -92,9 +93,14 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
         LoadMenuA(hInstance, MAKEINTRESOURCEA(IDR_MAINMENU)), hInstance, nullptr);
     if (!hWnd)
         return 1;
-    for (int i = 0; i < kPages; ++i)
+    // The preview page's colour swatches are a class of the program's own.
+    colorpanel::RegisterPanelClass(hInstance);
+    for (int i = 0; i < kPages; ++i) {
         s_frame.hPages[i] =
             CreateDialogParamA(hInstance, MAKEINTRESOURCEA(kPageTemplates[i]), hWnd, PageProc, 0);
+        if (!s_frame.hPages[i])
+            return 1;
+    }
     s_frame.hHelp = Child(hWnd, "BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP);
     s_frame.hExit = Child(hWnd, "BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP);
     s_frame.hStatus = Child(hWnd, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP);

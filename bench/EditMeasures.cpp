@@ -196,8 +196,11 @@ void PressAtOnce(DialogBase *pDialog)
     s_press.tPressed = Now();
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nButton)));
-    // A refused OK would leave the dialog waiting for a person.
-    if (!bRead || (!s_press.bCancel && pDialog->GetModalResult() != IDOK)) {
+    // A refused OK would leave the dialog waiting for a person; Cancel ends a run whatever
+    // the dialog says, and ending it again changes nothing.
+    if (s_press.bCancel) {
+        pDialog->EndModal(IDCANCEL);
+    } else if (!bRead || pDialog->GetModalResult() != IDOK) {
         s_press.bRefused = true;
         pDialog->EndModal(IDCANCEL);
     }

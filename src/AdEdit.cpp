@@ -98,25 +98,11 @@ void AdEdit::PaintObjects(HDC hDC, const RECT &rcClient)
     }
     if (pLive)
         PaintLiveObject(hDC, rcClient, pLive);
-    if (pAdUnit && IsShownByPaint(hDC, *pAdUnit, nOriginX, nOriginY)) {
+    if (pAdUnit) {
         const ScaledDrawing scaled(hDC, m_nZoom, nOriginX, nOriginY);
         pAdUnit->SetOffset(scaled.IsScaled() ? 0 : nOriginX, scaled.IsScaled() ? 0 : nOriginY);
         pAdUnit->Draw(hDC, false);
     }
-}
-
-// Whether the part of the view this paint shows reaches the object's drawing, with room for
-// pens centred on its edge and the rounding of the scale.
-bool AdEdit::IsShownByPaint(HDC hDC, const AdObj &obj, int nOriginX, int nOriginY) const
-{
-    RECT rc;
-    if (!GetDrawnBounds(obj, &rc))
-        return true;
-    rc = canvas::ToScreen(rc, m_nZoom);
-    OffsetRect(&rc, nOriginX, nOriginY);
-    const int nMargin = dpi::Scale(2, GetDpi()) + m_nZoom / 100;
-    InflateRect(&rc, nMargin, nMargin);
-    return RectVisible(hDC, &rc) != FALSE;
 }
 
 // Draws the objects of a layer at the canvas's scale and scroll. Out of the scale again

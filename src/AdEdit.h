@@ -112,7 +112,6 @@ private:
     void DrawObjectsBeside(HDC hDC, const AdObj *pLive, canvas::SceneLayer nLayer);
     void PaintLiveObject(HDC hDC, const RECT &rcClient, AdObj *pLive);
     bool AnyInFront(const AdObj *pLive, const RECT &rcLive, int nOriginX, int nOriginY);
-    bool IsShownByPaint(HDC hDC, const AdObj &obj, int nOriginX, int nOriginY) const;
     POINT ToContent(POINT ptClient) const;
     bool Hits(const AdObj *pObj, POINT ptContent) const;
     void OnKeyDown(UINT nKey);

@@ -42,11 +42,18 @@ Link *LinkOf(HWND hWnd)
     return s_links.count(pLink) ? pLink : nullptr;
 }
 
+// Only for a window whose link is gone: its messages keep the form the window has.
+LRESULT DefaultHandling(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return IsWindowUnicode(hWnd) ? DefWindowProcW(hWnd, uMsg, wParam, lParam)
+                                 : DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
 LRESULT CALLBACK Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     Link *pLink = LinkOf(hWnd);
     if (!pLink)
-        return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+        return DefaultHandling(hWnd, uMsg, wParam, lParam);
     const LRESULT nResult = pLink->pfnProc(hWnd, uMsg, wParam, lParam, pLink->nId, pLink->dwData);
     if (uMsg == WM_NCDESTROY) {
         // Taken off only while still on top: a subclass put on later goes on calling
@@ -93,7 +100,7 @@ LRESULT CallNext(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const Link *pLink = LinkOf(hWnd);
     if (!pLink)
-        return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+        return DefaultHandling(hWnd, uMsg, wParam, lParam);
     return pLink->bUnicode ? CallWindowProcW(pLink->pfnNext, hWnd, uMsg, wParam, lParam)
                            : CallWindowProcA(pLink->pfnNext, hWnd, uMsg, wParam, lParam);
 }

@@ -8,7 +8,9 @@
 //
 // A procedure has SetWindowSubclass's signature and passes on what it does not take with
 // CallNext. The subclass goes with the window: the procedure still sees WM_NCDESTROY, and
-// whatever it frees there is its own business. One subclass of this kind per control.
+// whatever it frees there is its own business. One subclass of this kind per control, put on
+// before any SetWindowSubclass layer (a spin button's on its buddy, say): such a layer may sit
+// above it and come and go, but one below it could not be taken off again.
 namespace subclass {
 
 using Proc = LRESULT(CALLBACK *)(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR nId,

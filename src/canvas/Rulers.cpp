@@ -45,6 +45,26 @@ void WalkTicks(int nScroll, int nLength, int nZoom, const RulerSteps &steps, TTi
     }
 }
 
+// Whether a paint reaches either ruler: one that shows neither (a drag step's, what a closed
+// dialog uncovered) leaves them alone, as their lines and labels run the view's whole length.
+// Each strip's edge line lies just past it, and the left labels start at nLabelX and may run
+// past the strip when their numbers are long; the longest one in view is the last.
+bool ShowsRulers(HDC hDC, const RECT &rcClient, int nScrollY, int nScreenZoom, int axis,
+                 int nLabelX)
+{
+    const RECT rcTopStrip = {0, 0, rcClient.right, axis + 1};
+    if (RectVisible(hDC, &rcTopStrip))
+        return true;
+    char text[16];
+    const int n =
+        std::snprintf(text, sizeof text, "%d", ToTemplate(nScrollY + rcClient.bottom, nScreenZoom));
+    SIZE label = {0, 0};
+    GetTextExtentPoint32A(hDC, text, n, &label);
+    const int nRight = nLabelX + label.cx + 1 > axis + 1 ? nLabelX + label.cx + 1 : axis + 1;
+    const RECT rcLeftStrip = {0, 0, nRight, rcClient.bottom};
+    return RectVisible(hDC, &rcLeftStrip) != FALSE;
+}
+
 }  // namespace
 
 RulerSteps RulerStepsAt(int nZoom)
@@ -71,12 +91,8 @@ void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, int n
     // Every length below is at 96 DPI.
     const auto px = [nDpi](int n) { return dpi::Scale(n, nDpi); };
     const int axis = px(RULER_SIZE);
-    // A paint that shows neither strip (a drag step's, what a closed dialog uncovered)
-    // leaves them alone: their lines and labels run the view's whole length. Each strip's
-    // edge line lies just past it.
-    const RECT rcTopStrip = {0, 0, rcClient.right, axis + 1};
-    const RECT rcLeftStrip = {0, 0, axis + 1, rcClient.bottom};
-    if (!RectVisible(hDC, &rcTopStrip) && !RectVisible(hDC, &rcLeftStrip))
+    gdi::SelectScope font(hDC, hFont);
+    if (!ShowsRulers(hDC, rcClient, nScrollY, nScreenZoom, axis, px(8)))
         return;
     const HBRUSH hWhite = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RECT rcTop = {0, 0, rcClient.right, axis};
@@ -85,7 +101,6 @@ void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, int n
     FillRect(hDC, &rcLeft, hWhite);
 
     gdi::SelectScope pen(hDC, hPen);
-    gdi::SelectScope font(hDC, hFont);
     SetBkMode(hDC, TRANSPARENT);
     SetTextColor(hDC, RGB(0, 0, 0));
 
@@ -104,7 +119,7 @@ void DrawRulers(HDC hDC, const RECT &rcClient, int nScrollX, int nScrollY, int n
         const int y = o + axis;
         DrawLine(hDC, axis, y, axis - (bLabel ? nLabelTick : nTick), y);
         if (bLabel)
-            DrawLabel(hDC, px(8), o + axis - nLabelTick, v);
+            DrawLabel(hDC, px(8), o + axis - nLabelTick, v);  // ShowsRulers knows this place
     });
 }
 

@@ -109,3 +109,31 @@ TEST_F(Paint, ShadowsShowTheirOutlineOnlyWhileEditing)
     EXPECT_TRUE(view->AllOf({295, 345, 405, 425}, RGB(255, 255, 255)));
     DestroyWindow(pPreview->GetHandle());
 }
+
+// A paint that does not reach the rulers leaves them alone; the left ruler's six-digit
+// numbers run past its strip, and a paint of only that overhang draws them as a whole paint.
+TEST_F(Paint, APaintOfOnlyTheOverhangOfLongRulerNumbersDrawsThem)
+{
+    const int o = AdEdit::RulerSize;
+    // At 25 %, a scroll of 30,000 screen pixels shows template numbers past 120,000.
+    AdFrame *pUnder = AddFrame({0, 119000, 160, 124000}, kRed);  // under the overhang
+    m_pEdit->SetZoom(25);
+    Scroll(WM_VSCROLL, SB_THUMBPOSITION, 30000);
+    m_pEdit->Refresh();
+
+    // Below the top ruler and right of the left one's strip and edge line.
+    const RECT rcOverhang = {o + 1, o + 2, o + 12, 600};
+    pUnder->m_rcPos = {1200, 119000, 1360, 124000};
+    InvalidateRect(Canvas(), &rcOverhang, FALSE);
+    UpdateWindow(Canvas());
+    const auto part = Capture(Canvas());
+    m_pEdit->ForgetScene();
+    m_pEdit->Refresh();
+    const auto whole = Capture(Canvas());
+    ASSERT_LT(whole->CountOf(rcOverhang, RGB(255, 255, 255)),
+              (rcOverhang.right - rcOverhang.left) * (rcOverhang.bottom - rcOverhang.top))
+        << "no number runs past the strip: the case is not set up";
+    for (int y = rcOverhang.top; y < rcOverhang.bottom; ++y)
+        for (int x = rcOverhang.left; x < rcOverhang.right; ++x)
+            ASSERT_EQ(whole->At(x, y), part->At(x, y)) << x << "," << y;
+}
