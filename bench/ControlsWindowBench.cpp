@@ -5,21 +5,14 @@
 // template). Written to the results file named as the one argument.
 #include <windows.h>
 #include <commctrl.h>
-#include <commdlg.h>
-#include <shlobj.h>
 #include <stdlib.h>
 
 #include "ProcessClock.h"
+#include "StartWindow.h"
 #include "dialog/ColorPanel.h"
 #include "resource.h"
 
 namespace {
-
-// The same libraries mapped at the start as for the program.
-void *const volatile g_imports[] = {
-    reinterpret_cast<void *>(&GetOpenFileNameA),
-    reinterpret_cast<void *>(&SHAddToRecentDocs),
-};
 
 const int kPageTemplates[] = {IDD_PAGE_EDIT, IDD_PAGE_PREVIEW, IDD_PAGE_CODE};
 const char *const kPageCaptions[] = {"Edit Template", "Preview", "Google AdSense Code"};
@@ -76,19 +69,14 @@ LRESULT CALLBACK FrameProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {
-    if (__argc != 2 || !g_imports[0])
+    const char *szClass =
+        __argc == 2 ? bench::RegisterStartWindow(hInstance, "OrnamoControlsWindow", FrameProc,
+                                                 GetSysColorBrush(COLOR_BTNFACE))
+                    : nullptr;
+    if (!szClass)
         return 2;
-    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&icc);
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = FrameProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    wc.lpszClassName = "OrnamoControlsWindow";
-    RegisterClassA(&wc);
     HWND hWnd = CreateWindowExA(
-        WS_EX_CONTROLPARENT, wc.lpszClassName, "Ornamo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        WS_EX_CONTROLPARENT, szClass, "Ornamo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
         LoadMenuA(hInstance, MAKEINTRESOURCEA(IDR_MAINMENU)), hInstance, nullptr);
     if (!hWnd)
