@@ -135,9 +135,7 @@ void AdEdit::PaintLiveObject(HDC hDC, const RECT &rcClient, AdObj *pLive)
     }
     RECT rcLive = canvas::ToScreen(*pLive->GetPos(), m_nZoom);
     OffsetRect(&rcLive, nOriginX, nOriginY);
-    // Room for pens centred on the edge and the rounding of the scale.
-    const int nMargin = dpi::Scale(2, GetDpi()) + m_nZoom / 100;
-    InflateRect(&rcLive, nMargin, nMargin);
+    InflateRect(&rcLive, EdgeMargin(), EdgeMargin());
     if (!AnyInFront(pLive, rcLive, nOriginX, nOriginY))
         return;
     m_frontKey.Take(m_pTemplate, pLive, nOriginX, nOriginY, rcClient.right, rcClient.bottom,
@@ -168,6 +166,13 @@ bool AdEdit::AnyInFront(const AdObj *pLive, const RECT &rcLive, int nOriginX, in
             return true;
     }
     return false;
+}
+
+// Room around an object's screen rectangle for pens centred on its edge and the rounding of
+// the scale.
+int AdEdit::EdgeMargin() const
+{
+    return dpi::Scale(2, GetDpi()) + m_nZoom / 100;
 }
 
 RECT AdEdit::FocusRect(const RECT &rcClient) const

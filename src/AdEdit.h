@@ -103,6 +103,7 @@ private:
     template <class TCanvas>
     friend LRESULT CALLBACK canvas::CanvasWndProc(HWND, UINT, WPARAM, LPARAM);
     bool Dispatch(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT *plResult);
+    int EdgeMargin() const;
     RECT FocusRect(const RECT &rcClient) const;
     void InvalidateFocusRect();
 

@@ -7,7 +7,6 @@
 #include "AdTemplate/AdSense.h"
 #include "AdTemplate/AdSenseTemplate.h"
 #include "canvas/DragStep.h"
-#include "misc/Dpi.h"
 
 namespace {
 
@@ -187,8 +186,8 @@ bool AdEdit::GetShownExtent(const AdObj &obj, RECT *prc) const
         return false;
     rc = canvas::ToScreen(rc, m_nZoom);
     OffsetRect(&rc, GetReserved() - m_nScrollX, GetReserved() - m_nScrollY);
-    // The handles stand out of the outline, and a zoomed edge may round outwards.
-    const int nMargin = dpi::Scale(2, GetDpi()) + 2 + m_nZoom / 100;
+    // The handles stand out of the outline as well.
+    const int nMargin = EdgeMargin() + 2;
     InflateRect(&rc, nMargin, nMargin);
     *prc = rc;
     return true;

@@ -127,7 +127,9 @@ void ChangeDpiWhileShown(DialogBase *pDialog)
     GetWindowRect(s_hOwner, &rcWindow);
     SendMessageA(s_hOwner, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&rcWindow));
     s_bAliveAfterDpiChange = IsWindow(pDialog->GetHandle()) != FALSE;
-    s_runs.push_back(DialogRun{pDialog->GetHandle()});
+    DialogRun run;
+    run.hDialog = pDialog->GetHandle();
+    s_runs.push_back(run);
     pDialog->EndModal(IDCANCEL);
 }
 
